@@ -1,0 +1,9 @@
+#include "platform/platform.h"
+
+#include "platform/runtime/program_exit.h"
+
+namespace curvola {
+
+void Platform::exit_program(int status) { curvola::exit_program(status); }
+
+}  // namespace curvola

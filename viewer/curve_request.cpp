@@ -1,0 +1,8 @@
+#include "viewer/sections.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+}  // namespace curvola
+namespace curvola {
+void request_curve_files(Viewer&) {}
+}  // namespace curvola

@@ -1,0 +1,88 @@
+#pragma once
+// What the graph builder keeps from one call to the next.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "viewer/scaling_state.h"
+
+namespace curvola {
+
+inline constexpr int max_points = 500;
+
+// Point arrays are indexed from 1 to 500 as the files number their points;
+// entry 0 is unused.
+using PointArray = std::array<float, max_points + 1>;
+
+// The display options of a full build; each flag is 0 or 1.
+struct GraphOptions {
+    std::int32_t opt_error_bars = 0;
+    std::int32_t opt_upper_band = 0;
+    std::int32_t opt_lower_band = 0;
+    std::int32_t opt_grid = 0;
+    std::int32_t opt_extrapolate = 0;
+    std::int32_t opt_different_colors = 0;
+    std::int32_t opt_function_colors = 0;
+};
+
+// The seven captions, each blank-padded to its length; all blanks before the
+// first successful reading of the captions file.
+struct Captions {
+    std::string title_line_1 = std::string(180, ' ');
+    std::string title_line_2 = std::string(180, ' ');
+    std::string legend_line_1 = std::string(180, ' ');
+    std::string legend_text = std::string(180, ' ');  // the parameter line of the fit
+    std::string x_axis_title = std::string(180, ' ');
+    std::string y_axis_title = std::string(80, ' ');
+    std::string function_line = std::string(256, ' ');
+};
+
+// Pixel columns (left, right) and rows (top, bottom) of the drawing area.
+struct PlotArea {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+};
+
+struct GraphMemory {
+    // Data points (GRAFIC1.DAT) and their error bars (GRAFIC2.DAT).
+    PointArray data_x{}, data_y{}, data_sigma{};
+    std::int32_t graph_point_count = 0;
+
+    // Fitted curve, bands and prediction bands.
+    PointArray fit_curve_x{}, fit_curve_y{};
+    PointArray upper_band_x{}, upper_band_y{}, upper_prediction_y{};
+    PointArray lower_band_x{}, lower_band_y{}, lower_prediction_y{};
+    std::int32_t fit_curve_count = 0;
+    std::int32_t upper_band_count = 0;
+    std::int32_t lower_band_count = 0;
+
+    // Prepared curves of a function graph, k = 1 to 3 (entry 0 unused).
+    std::array<PointArray, 4> extra_curve_x{}, extra_curve_y{};
+    std::array<std::int32_t, 4> extra_curve_count{};
+
+    // Options and what the build took from "iteste.npa" and "results.txt".
+    GraphOptions graph_options;
+    std::int32_t npa_kind = 0;
+    std::int32_t npa_prediction_flag = 0;
+    std::string npa_text = std::string(256, ' ');
+    std::string npa_text_trimmed = std::string(256, ' ');
+    std::string function_text = std::string(150, ' ');
+    std::vector<float> fitted_values;
+    std::int32_t fitted_value_count = 0;
+
+    // The extrapolation request.
+    float new_initial_x = 0.0f;
+    float new_final_x = 0.0f;
+    std::int32_t new_point_count = 0;
+
+    // Plot area, value ranges, axis scaling and tick labels.
+    PlotArea plot_area;
+    ScalingState scaling;
+
+    Captions captions;  // captions.legend_text is the legend line of the build
+};
+
+}  // namespace curvola

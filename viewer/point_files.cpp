@@ -1,0 +1,5 @@
+#include "viewer/sections.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+}  // namespace curvola

@@ -1,0 +1,46 @@
+#pragma once
+// The graph viewer: the variables its routines share and its entry points.
+#include <cstdint>
+#include <string>
+
+#include "curves/curve_builder.h"
+#include "platform/platform.h"
+#include "viewer/graph_memory.h"
+
+namespace curvola {
+
+class Viewer {
+public:
+    explicit Viewer(Platform& platform);
+
+    // The program thread's routine: start-up, then the idle loop; never returns
+    // (the program ends through the platform or exit_program).
+    void viewer_main();
+    // Start-up steps up to the idle loop.
+    void start_up();
+
+    // Menu actions.
+    void on_graph_2d(bool checked);
+    void on_zoom(bool checked);
+    void on_superzoom(bool checked);
+    void on_print_superzoom(bool checked);
+    void on_print_window(bool checked);
+
+    // The graph builder, in the mode of build_mode.
+    void build_graph();
+
+    // The shell request made around every menu action.
+    void shell_open_tutorial();
+
+    Platform& platform;
+    WindowConfig window_config;
+    std::int32_t build_mode = 0;
+    std::string start_dir = std::string(256, ' ');
+    std::string captions_path = std::string(256, ' ');
+    std::int32_t axes_equal_option = 0;
+    std::int32_t scale_question_asked = 0;
+    GraphMemory graph_memory;
+    CurveBuilder curve_builder;
+};
+
+}  // namespace curvola
