@@ -1,6 +1,7 @@
 #include "viewer/viewer.h"
 
 #include "viewer/sections.h"
+#include "platform/runtime/program_exit.h"
 
 namespace curvola {
 
@@ -14,6 +15,6 @@ void Viewer::on_print_superzoom(bool) {}
 void Viewer::on_print_window(bool) {}
 void Viewer::build_graph() {}
 void Viewer::shell_open_tutorial() {}
-void report_math_error(Viewer& viewer, std::string_view, int) { viewer.platform.exit_program(0); }
+void report_math_error(Viewer& viewer, std::string_view, int) { viewer.platform.exit_program(0); curvola::exit_program(0); }
 
 }  // namespace curvola
