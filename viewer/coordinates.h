@@ -1,0 +1,17 @@
+#pragma once
+// From plot values to pixels, by the axis cases and scales in graph memory.
+#include <cstdint>
+
+namespace curvola {
+
+struct GraphMemory;
+
+// Pixel column of abscissa x; evaluated in double precision and truncated.
+// Takes a double so that a sum of two single-precision values keeps its
+// double-precision value; a float argument converts exactly.
+std::int32_t map_x_to_column(const GraphMemory& memory, double x);
+
+// Pixel row of ordinate y (rows grow downwards); as map_x_to_column.
+std::int32_t map_y_to_row(const GraphMemory& memory, double y);
+
+}  // namespace curvola
