@@ -1,0 +1,84 @@
+#include "curves/model_library.h"
+
+#include <algorithm>
+
+#include "curves/builtin_models.h"
+#include "platform/runtime/program_exit.h"
+#include "platform/runtime/text_file.h"
+
+namespace curvola {
+
+namespace {
+
+constexpr std::size_t formula_line_length = 255;
+constexpr std::size_t formula_first_column = 9;  // columns 1 to 8 never reach the compiler
+constexpr std::size_t variable_name_length = 10;
+
+std::string padded_name(const char* name) {
+    std::string text(name);
+    text.resize(variable_name_length, ' ');
+    return text;
+}
+
+}  // namespace
+
+void to_lower_ascii(std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) return;
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+    }
+}
+
+ModelLibrary::ModelLibrary()
+    : user_formula_text_(formula_line_length, ' '),
+      expr_status_(5, ' ') {
+    for (const char* name : {"x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
+        expr_variable_names_.push_back(padded_name(name));
+    }
+}
+
+void ModelLibrary::evaluate_model_curve(std::int32_t curve_point_count, std::int32_t model_number,
+                                        const ModelParameters& model_parameters,
+                                        std::span<double> curve_y,
+                                        std::span<const double> curve_x) {
+    if (curve_point_count <= 0) return;
+    // Never past the caller's arrays, whatever the count says.
+    const std::size_t n = std::min({static_cast<std::size_t>(curve_point_count), curve_y.size(),
+                                    curve_x.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (model_number >= 1 && model_number <= builtin_model_count) {
+            curve_y[i] = builtin_model_value(model_number, curve_x[i], model_parameters);
+            continue;
+        }
+        // Model 0 is the user's formula. Any other number also evaluates the
+        // user's formula; when nothing has been compiled yet it is compiled
+        // here as for model 0 rather than running code that does not exist.
+        if (user_function_compiled_ == 0) compile_user_formula();
+        expr_variable_values_[0] = curve_x[i];
+        expr_variable_values_[1] = curve_x[i];
+        std::copy(model_parameters.begin(), model_parameters.end(), expr_variable_values_.begin() + 2);
+        curve_y[i] = formula_.expr_evaluate(expr_variable_values_);
+    }
+}
+
+void ModelLibrary::compile_user_formula() {
+    std::string line;
+    {
+        TextReader reader = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+        reader.require(reader.read({first, second}));
+        reader.require(reader.read_line(line));
+    }
+    line.resize(formula_line_length, ' ');
+    user_formula_text_ = line.substr(formula_first_column - 1) + std::string(formula_first_column - 1, ' ');
+    to_lower_ascii(user_formula_text_);
+    formula_.expr_compile(user_formula_text_, expr_variable_names_, expr_status_);
+    const std::size_t end = expr_status_.find_last_not_of(' ');
+    const std::string status = end == std::string::npos ? std::string() : expr_status_.substr(0, end + 1);
+    if (status != "ok") exit_program(0);  // silently: the window closes without a message
+    user_function_compiled_ = 1;
+}
+
+}  // namespace curvola
