@@ -77,6 +77,11 @@ struct GraphMemory {
     float new_initial_x = 0.0f;
     float new_final_x = 0.0f;
     std::int32_t new_point_count = 0;
+    std::int32_t reading_failed = 0;  // a dialog field was unreadable at its latest closing
+
+    // The range check's own copy of the curve files, in double precision.
+    std::array<double, max_points + 1> range_check_x{}, range_check_y{};
+    std::int32_t range_check_count = 0;
 
     // Plot area, value ranges, axis scaling and tick labels.
     PlotArea plot_area;

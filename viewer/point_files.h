@@ -2,13 +2,21 @@
 // The point files and their four readings. Arrays are indexed from 1 to 500;
 // at most 500 points are read from any file (a longer file is cut at 500).
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
+
+#include "platform/runtime/text_file.h"
 
 namespace curvola {
 
 template <class T>
 using PointSpan = std::span<T, 501>;
+
+// One record read with the retries of the reading rule: up to 10 failed reads
+// in a row are passed over, each starting on the line after the lines the
+// failed one used up. True when one of the 11 attempts succeeded.
+bool read_record_retrying(TextReader& reader, std::initializer_list<ReadTarget> targets);
 
 // Retrying reading: up to 10 unreadable lines in a row are passed over.
 // Returns the count, 0 for an empty file, -1 when the file cannot be opened
@@ -23,7 +31,9 @@ std::int32_t read_points_first_failure(const std::string& name, PointSpan<T> x, 
                                        bool open_must_succeed = false);
 
 // Counted reading of the error-bar file: exactly `count` points, sigma from the
-// third number of each record. Returns false when the file cannot be opened.
+// third number of each record. A point for which no record can be read gets 0,
+// never the sigma of an earlier graph. Returns false when the file cannot be
+// opened (sigma is then untouched).
 bool read_sigma_counted(const std::string& name, std::int32_t count, PointSpan<float> sigma);
 
 // Presence reading: true when the file exists and yields one point.

@@ -16,6 +16,8 @@ void request_curve_files(Viewer& viewer);
 
 // Section 4: range check (may end the program), then loading the curve files.
 void check_graph_range(Viewer& viewer);
+// The whole of section 4: calls check_graph_range itself, then clears the
+// window to white and reads the curve files.
 void load_curve_files(Viewer& viewer);
 
 // Sections 5 to 8: plot area and ranges, axis scaling, equal-scales question,
