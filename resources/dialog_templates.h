@@ -13,6 +13,7 @@ struct DialogControl {
     std::string text;  // for an icon, the icon's resource name
     int x, y, width, height;
     bool enabled = true;
+    bool sunken = false;  // a sunken frame around the control (the icon of 106)
 };
 
 struct DialogTemplate {

@@ -1,0 +1,167 @@
+#include "platform/qt/template_dialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "resources/dialog_templates.h"
+#include "resources/icons.h"
+
+namespace curvola {
+
+namespace {
+
+QString latin1(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The template's face when installed, else the sans-serif face that ships here.
+QFont dialog_font(const DialogTemplate& t) {
+    QString face = latin1(t.font_face);
+    if (!QFontDatabase::families().contains(face, Qt::CaseInsensitive)) face = QStringLiteral("Liberation Sans");
+    QFont font(face);
+    font.setPointSize(t.font_points > 0 ? t.font_points : 8);
+    return font;
+}
+
+int mul_div(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    // Rounded to nearest, as dialog units are converted.
+    return static_cast<int>((product >= 0 ? product + denominator / 2 : product - denominator / 2) / denominator);
+}
+
+}  // namespace
+
+TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
+    : QDialog(parent), template_id_(t.id) {
+    // A title bar without a system menu or close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowTitle(latin1(t.caption));
+    setModal(true);
+    const QFont font = dialog_font(t);
+    setFont(font);
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    base_x_ = std::max(1, (letters / 26 + 1) / 2);
+    base_y_ = std::max(1, metrics.height());
+    setFixedSize(x_pixels(t.width), y_pixels(t.height));
+
+    for (const DialogControl& c : t.controls) {
+        QWidget* widget = nullptr;
+        const QString text = latin1(c.text);
+        switch (c.kind) {
+            case ControlKind::group_box: {
+                widget = new QGroupBox(text, this);
+                break;
+            }
+            case ControlKind::label: {
+                auto* label = new QLabel(text, this);
+                label->setTextFormat(Qt::PlainText);
+                widget = label;
+                break;
+            }
+            case ControlKind::edit_box: {
+                auto* edit = new QLineEdit(text, this);
+                edit->setFrame(true);
+                widget = edit;
+                break;
+            }
+            case ControlKind::check_box: {
+                widget = new QCheckBox(text, this);
+                break;
+            }
+            case ControlKind::push_button: {
+                auto* button = new QPushButton(text, this);
+                // No button is the default: Enter closes nothing.
+                button->setAutoDefault(false);
+                button->setDefault(false);
+                const int id = c.id;
+                QObject::connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+                widget = button;
+                break;
+            }
+            case ControlKind::icon: {
+                auto* label = new QLabel(this);
+                if (const char* const* xpm = find_icon_xpm(c.text.c_str())) label->setPixmap(QPixmap(xpm));
+                if (c.sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = label;
+                break;
+            }
+        }
+        if (c.kind == ControlKind::icon) {
+            // An icon control takes the icon's own size.
+            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), 32 + (c.sunken ? 4 : 0), 32 + (c.sunken ? 4 : 0));
+        } else {
+            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), x_pixels(c.width), y_pixels(c.height));
+        }
+        widget->setEnabled(c.enabled);
+        // Group boxes are frames drawn behind the controls they surround.
+        if (c.kind == ControlKind::group_box) widget->lower();
+        if (c.id != -1) controls_[c.id] = widget;
+    }
+
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+int TemplateDialog::x_pixels(int du) const { return mul_div(du, base_x_, 4); }
+int TemplateDialog::y_pixels(int du) const { return mul_div(du, base_y_, 8); }
+
+QWidget* TemplateDialog::control(int id) const {
+    auto it = controls_.find(id);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void TemplateDialog::set_text(int id, const std::string& text) {
+    QWidget* widget = control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(latin1(text));
+        edit->setCursorPosition(0);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(latin1(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(latin1(text));
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(latin1(text));
+    }
+}
+
+std::string TemplateDialog::text(int id) const {
+    QWidget* widget = control(id);
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
+    // One byte per character; what Latin-1 cannot hold becomes '?'.
+    return text.toLatin1().toStdString();
+}
+
+void TemplateDialog::set_checked(int id, bool checked) {
+    if (auto* box = qobject_cast<QCheckBox*>(control(id))) box->setChecked(checked);
+}
+
+bool TemplateDialog::checked(int id) const {
+    auto* box = qobject_cast<QCheckBox*>(control(id));
+    return box && box->isChecked();
+}
+
+void TemplateDialog::set_control_enabled(int id, bool enabled) {
+    if (QWidget* widget = control(id)) widget->setEnabled(enabled);
+}
+
+int TemplateDialog::run() { return exec(); }
+
+void TemplateDialog::reject() { done(2); }
+
+}  // namespace curvola

@@ -1,0 +1,40 @@
+#pragma once
+// A modal dialog built at run time from one of the resource templates:
+// controls placed from dialog units, texts with their mnemonics, ids.
+#include <map>
+#include <string>
+
+#include <QDialog>
+
+namespace curvola {
+
+struct DialogTemplate;
+
+class TemplateDialog : public QDialog {
+public:
+    TemplateDialog(const DialogTemplate& dialog_template, QWidget* parent);
+
+    // Dialog units to pixels, from the dialog font's average character size.
+    int x_pixels(int dialog_units) const;
+    int y_pixels(int dialog_units) const;
+
+    void set_text(int id, const std::string& text);
+    std::string text(int id) const;
+    void set_checked(int id, bool checked);
+    bool checked(int id) const;
+    void set_control_enabled(int id, bool enabled);
+    // Runs modally; the id of the button that closed it, 2 for Esc.
+    int run();
+
+    QWidget* control(int id) const;
+    int template_id() const { return template_id_; }
+
+    void reject() override;
+
+private:
+    int template_id_;
+    int base_x_ = 6, base_y_ = 13;
+    std::map<int, QWidget*> controls_;
+};
+
+}  // namespace curvola

@@ -1,0 +1,80 @@
+#pragma once
+// The application object and helpers for driving real windows in tests.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+
+namespace curvola::qt_test {
+
+inline QApplication& application() {
+    static int argc = 1;
+    static char name[] = "qt_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    return app;
+}
+
+// Runs `act` on the first modal widget of type T to appear, from inside its
+// own event loop (the way a user answers a dialog).
+template <class T>
+void when_modal(std::function<void(T*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(2);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* widget = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(widget);
+        }
+    });
+    timer->start();
+}
+
+// Processes events until `done` holds; gives up after a generous bound.
+inline bool pump_until(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 20000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// Pixels of `image` in `rgb`, as (x, y) pairs.
+struct Pixel {
+    int x, y;
+    bool operator==(const Pixel&) const = default;
+};
+inline std::vector<Pixel> pixels_of(const QImage& image, unsigned rgb) {
+    std::vector<Pixel> out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFu) == rgb) out.push_back({x, y});
+    return out;
+}
+
+struct Box {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+};
+inline Box bounds_of(const std::vector<Pixel>& pixels) {
+    Box box;
+    if (pixels.empty()) return box;
+    box = {pixels[0].x, pixels[0].y, pixels[0].x, pixels[0].y};
+    for (const Pixel& p : pixels) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
+
+}  // namespace curvola::qt_test
