@@ -1,0 +1,255 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/scripted_platform.h"
+#include "tests/viewer/drawing/drawing_test_support.h"
+#include "viewer/graph_drawing.h"
+
+namespace curvola {
+namespace {
+
+using testing::Segment;
+using testing::segments_of;
+
+struct Label {
+    long long x, y;
+    std::string text;
+    bool operator==(const Label&) const = default;
+};
+
+std::vector<Label> labels_of(const std::vector<PlatformCall>& calls) {
+    std::vector<Label> out;
+    for (std::size_t i = 0; i + 1 < calls.size(); ++i)
+        if (calls[i].op == "move_to" && calls[i + 1].op == "draw_text")
+            out.push_back({calls[i].args[0], calls[i].args[1], calls[i + 1].text});
+    return out;
+}
+
+// Segments of the given length along x (vertical = false) or y.
+std::vector<Segment> of_length(const std::vector<Segment>& all, long long length, bool vertical) {
+    std::vector<Segment> out;
+    for (const auto& s : all)
+        if (vertical ? (s.x1 == s.x2 && s.y2 - s.y1 == length)
+                     : (s.y1 == s.y2 && s.x1 - s.x2 == length))
+            out.push_back(s);
+    return out;
+}
+
+std::string label(int k) {
+    std::string text = "L" + std::to_string(k);
+    text.resize(12, ' ');
+    return text;
+}
+
+// A plot area with tick counts and labels, as the scaling leaves them.
+GraphMemory ticked(PlotArea area, int x_ticks, int y_ticks) {
+    GraphMemory m;
+    m.plot_area = area;
+    m.scaling.x_tick_count = x_ticks;
+    m.scaling.y_tick_count = y_ticks;
+    for (int k = 0; k < max_ticks; ++k)
+        m.scaling.x_tick_labels[static_cast<std::size_t>(k)] =
+            m.scaling.y_tick_labels[static_cast<std::size_t>(k)] = label(k + 1);
+    return m;
+}
+
+const PlotArea area_2401{480, 2170, 320, 1400};
+
+TEST(AxisLines, ThreePixelsWideAndTheFrame) {
+    ScriptedPlatform p;
+    GraphMemory m = ticked(testing::area_800(), 5, 5);
+    m.scaling.x_axis_row = 208;
+    m.scaling.y_axis_column = 501;
+    draw_axis_lines(p, m);
+    EXPECT_EQ(segments_of(p.calls), (std::vector<Segment>{{160, 207, 729, 207},
+                                                          {160, 208, 729, 208},
+                                                          {160, 209, 729, 209},
+                                                          {500, 424, 500, 65},
+                                                          {501, 424, 501, 65},
+                                                          {502, 424, 502, 65}}));
+    EXPECT_EQ(p.calls_of("draw_rectangle"),
+              (std::vector<PlatformCall>{{"draw_rectangle", {0, 160, 424, 729, 65}, ""}}));
+    EXPECT_EQ(p.calls.back(), (PlatformCall{"set_color_index", {0}, ""}));
+}
+
+TEST(AxisTicks, XOn800) {
+    ScriptedPlatform p;
+    const GraphMemory m = ticked(testing::area_800(), 5, 5);
+    draw_axis_ticks(p, m, Axis::x, 800, 0);
+    const auto all = segments_of(p.calls);
+    const auto major = of_length(all, 7, true);
+    ASSERT_EQ(major.size(), 15u);
+    const long long columns[] = {160, 302, 444, 586, 729};
+    for (int k = 0; k < 5; ++k)
+        for (int d = -1; d <= 1; ++d)
+            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + d + 1)],
+                      (Segment{columns[k] + d, 424, columns[k] + d, 431}));
+    const auto minor = of_length(all, 5, true);
+    ASSERT_EQ(minor.size(), 40u);
+    const long long first_minors[] = {174, 188, 202, 216, 231, 245, 259, 273, 288, 302};
+    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].x1, first_minors[j]);
+    EXPECT_EQ(minor.back().x1, 728);  // one pixel left of the last major tick
+    std::vector<Label> want;
+    for (int k = 0; k < 5; ++k) want.push_back({columns[k] - 40, 434, label(k + 1)});
+    EXPECT_EQ(labels_of(p.calls), want);
+    EXPECT_TRUE(p.calls_of("set_color_rgb").empty());  // no grid
+}
+
+TEST(AxisTicks, YOn800) {
+    ScriptedPlatform p;
+    const GraphMemory m = ticked(testing::area_800(), 5, 5);
+    draw_axis_ticks(p, m, Axis::y, 800, 1);
+    const auto all = segments_of(p.calls);
+    const auto major = of_length(all, 7, false);
+    ASSERT_EQ(major.size(), 15u);
+    const long long rows[] = {424, 334, 244, 154, 65};
+    for (int k = 0; k < 5; ++k)
+        for (int d = 1; d >= -1; --d)
+            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + 1 - d)],
+                      (Segment{160, rows[k] + d, 153, rows[k] + d}));
+    const auto minor = of_length(all, 5, false);
+    ASSERT_EQ(minor.size(), 40u);
+    const long long first_minors[] = {415, 406, 397, 388, 379, 370, 361, 352, 343, 334};
+    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].y1, first_minors[j]);
+    EXPECT_EQ(minor.back().y1, 64);  // one pixel above the top edge
+    std::vector<Label> want;  // y labels do not move with axes 1 : 1
+    for (int k = 0; k < 5; ++k) want.push_back({70, rows[k] - 8, label(k + 1)});
+    EXPECT_EQ(labels_of(p.calls), want);
+}
+
+TEST(AxisTicks, TwoTicksSpanTheEdges) {
+    ScriptedPlatform p;
+    const GraphMemory m = ticked(testing::area_800(), 2, 2);
+    draw_axis_ticks(p, m, Axis::x, 800, 0);
+    const auto all = segments_of(p.calls);
+    const auto major = of_length(all, 7, true);
+    ASSERT_EQ(major.size(), 6u);
+    EXPECT_EQ(major[1].x1, 160);
+    EXPECT_EQ(major[4].x1, 729);
+    EXPECT_EQ(of_length(all, 5, true).size(), 10u);
+}
+
+TEST(AxisTicks, DashedGrid) {
+    struct Case {
+        const char* name;
+        PlotArea area;
+        Axis axis;
+        std::size_t dashes_per_tick;
+        Segment first, last;  // dashes of the first major tick
+    } cases[] = {
+        {"x, height 359", testing::area_800(), Axis::x, 36, {160, 424, 160, 422}, {160, 74, 160, 72}},
+        {"x, height 360", {160, 729, 64, 424}, Axis::x, 37, {160, 424, 160, 422}, {160, 64, 160, 62}},
+        {"y, width 569", testing::area_800(), Axis::y, 57, {160, 424, 162, 424}, {720, 424, 722, 424}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform p;
+        GraphMemory m = ticked(c.area, 5, 5);
+        m.graph_options.opt_grid = 1;
+        draw_axis_ticks(p, m, c.axis, 800, 0);
+        const auto colours = p.calls_of("set_color_rgb");
+        EXPECT_EQ(colours.size(), 5 * c.dashes_per_tick);
+        EXPECT_EQ(colours[0].args, std::vector<long long>{0});
+        std::vector<Segment> dashes;
+        for (const auto& s : segments_of(p.calls))
+            if ((c.axis == Axis::x && s.y1 - s.y2 == 2) || (c.axis == Axis::y && s.x2 - s.x1 == 2))
+                dashes.push_back(s);
+        ASSERT_EQ(dashes.size(), 5 * c.dashes_per_tick);
+        EXPECT_EQ(dashes.front(), c.first);
+        EXPECT_EQ(dashes[c.dashes_per_tick - 1], c.last);
+    }
+}
+
+TEST(AxisTicks, LengthsAndLabelOffsetsByWidth) {
+    struct Case {
+        const char* name;
+        int width, axes_equal;
+        PlotArea area;
+        long long major, minor;
+        long long x_label_dx, x_label_y, y_label_x, y_label_dy;
+    } cases[] = {
+        {"800", 800, 0, testing::area_800(), 7, 5, -40, 434, 70, -8},
+        {"800, axes 1 : 1", 800, 1, testing::area_800(), 7, 5, -30, 434, 70, -8},
+        {"801", 801, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
+        {"1001", 1001, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
+        {"2401", 2401, 0, area_2401, 15, 13, -105, 1430, 220, -20},
+        {"2401, axes 1 : 1", 2401, 1, area_2401, 15, 13, -80, 1430, 220, -20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPlatform p;
+        const GraphMemory m = ticked(c.area, 3, 3);
+        draw_axis_ticks(p, m, Axis::x, c.width, c.axes_equal);
+        auto all = segments_of(p.calls);
+        EXPECT_EQ(of_length(all, c.major, true).size(), 9u);
+        EXPECT_EQ(of_length(all, c.minor, true).size(), 20u);
+        auto labels = labels_of(p.calls);
+        ASSERT_EQ(labels.size(), 3u);
+        EXPECT_EQ(labels[0], (Label{c.area.left + c.x_label_dx, c.x_label_y, label(1)}));
+        p.clear_calls();
+        draw_axis_ticks(p, m, Axis::y, c.width, c.axes_equal);
+        all = segments_of(p.calls);
+        EXPECT_EQ(of_length(all, c.major, false).size(), 9u);
+        EXPECT_EQ(of_length(all, c.minor, false).size(), 20u);
+        labels = labels_of(p.calls);
+        ASSERT_EQ(labels.size(), 3u);
+        EXPECT_EQ(labels[0], (Label{c.y_label_x, c.area.bottom + c.y_label_dy, label(1)}));
+    }
+}
+
+TEST(LabelFont, ChainByWidth) {
+    struct Case {
+        int width;
+        std::set<std::string> faces;
+        std::vector<std::string> tried;
+    } cases[] = {
+        {800, {"arial"}, {"t'Arial'h16"}},
+        {2401, {"arial"}, {"t'Arial'h43"}},
+        {1001, {"courier new"}, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15"}},
+        {2401,
+         {},
+         {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40", "t'Tahoma'h40",
+          "t'CAC FUTURA CASUAL'h40"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        ScriptedPlatform p;
+        p.installed_faces = c.faces;
+        EXPECT_EQ(select_label_font(p, c.width), !c.faces.empty());
+        std::vector<std::string> tried;
+        for (const auto& call : p.calls_of("set_font")) tried.push_back(call.text);
+        EXPECT_EQ(tried, c.tried);
+    }
+}
+
+TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
+    struct Case {
+        const char* name;
+        int answer;
+        float x_before, y_before;
+        bool x_drawn, y_drawn;
+    } cases[] = {
+        {"Yes, x reduced", message_box_yes, 359, 179.5f, false, true},
+        {"Yes, y reduced", message_box_yes, 179.5f, 359, true, false},
+        {"Yes, equal scales", message_box_yes, 2, 2, true, true},
+        {"No", message_box_no, 359, 179.5f, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphMemory m = ticked(testing::area_800(), 5, 5);
+        m.graph_options.opt_grid = 1;
+        m.scaling.scale_question_answer = c.answer;
+        m.scaling.x_scale_before_question = c.x_before;
+        m.scaling.y_scale_before_question = c.y_before;
+        ScriptedPlatform px, py;
+        draw_axis_ticks(px, m, Axis::x, 800, 1);
+        draw_axis_ticks(py, m, Axis::y, 800, 1);
+        EXPECT_EQ(!px.calls.empty(), c.x_drawn);
+        EXPECT_EQ(!py.calls.empty(), c.y_drawn);
+    }
+}
+
+}  // namespace
+}  // namespace curvola

@@ -1,0 +1,251 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/viewer/drawing/drawing_test_support.h"
+#include "viewer/axis_scaling.h"
+#include "viewer/coordinates.h"
+
+namespace curvola {
+namespace {
+
+using testing::set_points;
+
+TEST(PlotArea, ByCanvasSize) {
+    struct Case {
+        int width, height;
+        PlotArea free, square;
+    } cases[] = {
+        {640, 480, {128, 585, 63, 330}, {128, 395, 63, 330}},
+        {800, 600, {160, 729, 65, 424}, {160, 519, 65, 424}},  // 424, not 425
+        {801, 600, {160, 730, 120, 479}, {160, 519, 120, 479}},
+        {1001, 750, {200, 910, 135, 584}, {200, 649, 135, 584}},
+        {2401, 1801, {480, 2170, 320, 1400}, {480, 1560, 320, 1400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        for (int square = 0; square <= 1; ++square) {
+            const PlotArea got = compute_plot_area(c.width, c.height, square);
+            const PlotArea& want = square ? c.square : c.free;
+            EXPECT_EQ(got.left, want.left);
+            EXPECT_EQ(got.right, want.right) << "axes 1 : 1 = " << square;
+            EXPECT_EQ(got.top, want.top);
+            EXPECT_EQ(got.bottom, want.bottom);
+        }
+    }
+}
+
+struct RangeCase {
+    const char* name;
+    std::function<void(GraphMemory&)> setup;
+    float x_min, x_max, y_min, y_max;
+    int upper_option = 0, lower_option = 0;  // the band options after the step (on before)
+};
+
+// Three data points at x 1, 2, 3 with y 1, 3, 5 and a fitted curve through them.
+void data_graph(GraphMemory& m) {
+    m.graph_point_count = 3;
+    set_points(m.data_x, {1, 2, 3});
+    set_points(m.data_y, {1, 3, 5});
+    m.fit_curve_count = 3;
+    set_points(m.fit_curve_x, {1, 2, 3});
+    set_points(m.fit_curve_y, {1, 3, 5});
+}
+
+// Upper and lower bands over the data graph's abscissae.
+void bands(GraphMemory& m) {
+    m.upper_band_count = m.lower_band_count = 3;
+    set_points(m.upper_band_x, {0.5f, 2, 3.5f});
+    set_points(m.lower_band_x, {0.5f, 2, 3.5f});
+    set_points(m.upper_band_y, {2, 4, 6});
+    set_points(m.lower_band_y, {0, 2, 4});
+    set_points(m.upper_prediction_y, {3, 5, 7});
+    set_points(m.lower_prediction_y, {-1, 1, 3});
+}
+
+TEST(ValueRanges, Rules) {
+    const RangeCase cases[] = {
+        {"plain data and curve", data_graph, 1, 3, 1, 5},
+        {"error bars reach the range",
+         [](GraphMemory& m) {
+             data_graph(m);
+             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = 0.5f;
+         },
+         1, 3, 0.5f, 5.5f},
+        {"a negative sigma reaches as far as its absolute value",
+         [](GraphMemory& m) {
+             data_graph(m);
+             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = -0.5f;
+         },
+         1, 3, 0.5f, 5.5f},
+        {"the curve beyond the data",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.fit_curve_x, {0, 2, 4});
+             set_points(m.fit_curve_y, {0, 3, 6});
+         },
+         0, 4, 0, 6},
+        {"confidence bands without the prediction flag",
+         [](GraphMemory& m) {
+             data_graph(m);
+             bands(m);
+         },
+         0.5f, 3.5f, 0, 6, 1, 1},
+        {"prediction bands with the flag",
+         [](GraphMemory& m) {
+             data_graph(m);
+             bands(m);
+             m.npa_prediction_flag = 1;
+         },
+         0.5f, 3.5f, -1, 7, 1, 1},
+        {"empty band files switch their options off",
+         [](GraphMemory& m) {
+             data_graph(m);
+             bands(m);
+             m.upper_band_count = 0;
+             m.lower_band_count = -1;
+         },
+         1, 3, 1, 5},
+        {"bands of different lengths use their own counts",
+         [](GraphMemory& m) {
+             m.graph_point_count = 0;
+             m.fit_curve_count = 2;
+             set_points(m.fit_curve_x, {1, 2});
+             set_points(m.fit_curve_y, {1, 2});
+             m.upper_band_count = 3;
+             set_points(m.upper_band_x, {0, 1, 9});
+             set_points(m.upper_band_y, {1, 2, 3});
+             m.lower_band_count = 1;
+             set_points(m.lower_band_x, {-1, -50});
+             set_points(m.lower_band_y, {0, -50});
+         },
+         -1, 9, 0, 3, 1, 1},
+        {"all ordinates negative with bands",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_y, {-9, -8, -7});
+             set_points(m.fit_curve_y, {-9, -8, -7});
+             m.upper_band_count = m.lower_band_count = 3;
+             set_points(m.upper_band_x, {1, 2, 3});
+             set_points(m.lower_band_x, {1, 2, 3});
+             set_points(m.upper_band_y, {-6, -5, -4});
+             set_points(m.lower_band_y, {-10, -9, -8});
+         },
+         1, 3, -10, -4, 1, 1},
+        {"a function graph ignores the data arrays",
+         [](GraphMemory& m) {
+             set_points(m.data_x, {-100, 100});
+             set_points(m.data_y, {-100, 100});
+             m.graph_point_count = 0;
+             m.fit_curve_count = 2;
+             set_points(m.fit_curve_x, {1, 2});
+             set_points(m.fit_curve_y, {3, 4});
+             m.extra_curve_count[2] = 2;
+             set_points(m.extra_curve_x[2], {0, 5});
+             set_points(m.extra_curve_y[2], {-1, 2});
+         },
+         0, 5, -1, 4},
+        {"an unopened data file is no data",
+         [](GraphMemory& m) {
+             set_points(m.data_x, {-100});
+             set_points(m.data_y, {-100});
+             m.graph_point_count = -1;
+             m.fit_curve_count = 2;
+             set_points(m.fit_curve_x, {1, 2});
+             set_points(m.fit_curve_y, {3, 4});
+         },
+         1, 2, 3, 4},
+        {"an empty fitted curve enters no range",
+         [](GraphMemory& m) {
+             set_points(m.fit_curve_x, {100});  // left over from an earlier build
+             set_points(m.fit_curve_y, {100});
+             m.fit_curve_count = 0;
+             m.extra_curve_count[1] = 2;
+             set_points(m.extra_curve_x[1], {2, 4});
+             set_points(m.extra_curve_y[1], {1, 3});
+         },
+         2, 4, 1, 3},
+        {"a NaN ordinate is passed over",
+         [](GraphMemory& m) {
+             data_graph(m);
+             m.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
+         },
+         1, 3, 1, 5},
+        // Degenerate x ranges are widened around their value.
+        {"all abscissae 3",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_x, {3, 3, 3});
+             set_points(m.fit_curve_x, {3, 3, 3});
+         },
+         1.5f, 4.5f, 1, 5},
+        {"all abscissae -3",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_x, {-3, -3, -3});
+             set_points(m.fit_curve_x, {-3, -3, -3});
+         },
+         -4.5f, -1.5f, 1, 5},
+        {"all abscissae 0",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_x, {0, 0, 0});
+             set_points(m.fit_curve_x, {0, 0, 0});
+         },
+         -2, 2, 1, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphMemory m;
+        m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = 1;
+        c.setup(m);
+        compute_value_ranges(m);
+        EXPECT_FLOAT_EQ(m.scaling.x_value_min, c.x_min);
+        EXPECT_FLOAT_EQ(m.scaling.x_value_max, c.x_max);
+        EXPECT_FLOAT_EQ(m.scaling.y_value_min, c.y_min);
+        EXPECT_FLOAT_EQ(m.scaling.y_value_max, c.y_max);
+        EXPECT_EQ(m.graph_options.opt_upper_band, c.upper_option);
+        EXPECT_EQ(m.graph_options.opt_lower_band, c.lower_option);
+    }
+}
+
+TEST(Coordinates, ByAxisCase) {
+    // The 800 x 600 area with the scales of the worked examples.
+    struct Case {
+        const char* name;
+        int axis_case, sub_case;
+        float start, end, scale;
+        int axis_line;
+        float value;
+        int column, row;
+    } cases[] = {
+        {"11/0 at 0.5", 11, 0, 0, 1, 569, 160, 0.5f, 444, 139},
+        {"11/1 at the first tick", 11, 1, 99.2f, 103.2f, 142.24945f, 160, 99.2f, 160, 424},
+        {"11/1 at 103", 11, 1, 99.2f, 103.2f, 142.24945f, 160, 103, 700, -116},
+        {"21 at 0", 21, 0, -6, 4, 56.9f, 501, 0, 501, 501},
+        {"21 at -5", 21, 0, -6, 4, 56.9f, 501, -5, 216, 785},
+        {"22/0 at -10", 22, 0, -10, 0, 56.9f, 729, -10, 159, 634},  // 56.9f is just above 56.9
+        {"22/1 at -8", 22, 1, -10, -8, 284.5f, 729, -8, 729, 65},
+        {"22/1 at -10", 22, 1, -10, -8, 284.5f, 729, -10, 160, 634},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphMemory m;
+        m.plot_area = testing::area_800();
+        ScalingState& s = m.scaling;
+        s.x_axis_case = s.y_axis_case = c.axis_case;
+        s.x_axis_sub_case = s.y_axis_sub_case = c.sub_case;
+        s.x_axis_start = s.y_axis_start = c.start;
+        s.x_axis_end = s.y_axis_end = c.end;
+        s.x_scale = s.y_scale = c.scale;
+        s.y_axis_column = s.x_axis_row = c.axis_line;
+        EXPECT_EQ(map_x_to_column(m, c.value), c.column);
+        EXPECT_EQ(map_y_to_row(m, c.value), c.row);
+    }
+}
+
+}  // namespace
+}  // namespace curvola
