@@ -1,20 +1,23 @@
 #include "viewer/viewer.h"
 
-#include "viewer/sections.h"
-#include "platform/runtime/program_exit.h"
-
 namespace curvola {
 
 Viewer::Viewer(Platform& p) : platform(p) {}
-void Viewer::viewer_main() { start_up(); }
-void Viewer::start_up() {}
-void Viewer::on_graph_2d(bool) {}
-void Viewer::on_zoom(bool) {}
-void Viewer::on_superzoom(bool) {}
-void Viewer::on_print_superzoom(bool) {}
-void Viewer::on_print_window(bool) {}
-void Viewer::build_graph() {}
-void Viewer::shell_open_tutorial() {}
-void report_math_error(Viewer& viewer, std::string_view, int) { viewer.platform.exit_program(0); curvola::exit_program(0); }
+
+Viewer::~Viewer() {
+    // The hook refers to this viewer; it must not outlive it.
+    if (math_hook_installed_) set_math_error_hook(std::move(previous_math_hook_));
+}
+
+void Viewer::viewer_main() {
+    start_up();
+    // Every later piece of work is a menu action on the platform's GUI thread.
+    for (;;) platform.sleep_ms(100);
+}
+
+void Viewer::shell_open_tutorial() {
+    // The package ships no such document; the request is made and its result ignored.
+    platform.shell_open("Tutorial_inexistente.pdf");
+}
 
 }  // namespace curvola

@@ -5,6 +5,7 @@
 
 #include "curves/curve_builder.h"
 #include "platform/platform.h"
+#include "platform/runtime/checked_math.h"
 #include "viewer/graph_memory.h"
 
 namespace curvola {
@@ -12,6 +13,10 @@ namespace curvola {
 class Viewer {
 public:
     explicit Viewer(Platform& platform);
+    // Puts back the math-error hook that start_up replaced.
+    ~Viewer();
+    Viewer(const Viewer&) = delete;
+    Viewer& operator=(const Viewer&) = delete;
 
     // The program thread's routine: start-up, then the idle loop; never returns
     // (the program ends through the platform or exit_program).
@@ -41,6 +46,17 @@ public:
     std::int32_t scale_question_asked = 0;
     GraphMemory graph_memory;
     CurveBuilder curve_builder;
+
+private:
+    void set_up_menus();
+    void size_frame();
+    // The first reading of the curve files; ends the program on values out of range.
+    void load_graph_files();
+    // Section 9's opening: build_mode 1, the menus enabled, Graph item 1 "&Text".
+    void end_drawing();
+
+    bool math_hook_installed_ = false;
+    MathErrorHook previous_math_hook_;
 };
 
 }  // namespace curvola

@@ -1,0 +1,13 @@
+#pragma once
+// The message that reports a failing mathematical function.
+#include <string>
+#include <string_view>
+
+namespace curvola {
+
+// The first `name_length` characters of `name` (none for 0 or less, at most
+// the whole name), then the kind's text on a second line; kinds outside 1 to 6
+// give only the first words.
+std::string math_error_message(std::string_view name, int name_length, int kind);
+
+}  // namespace curvola
