@@ -54,8 +54,11 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
     child_ = mdi_->addSubWindow(scroll_);
     // The graphics window can be moved and resized but not closed on its own.
     child_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowMinMaxButtonsHint);
+                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     child_->setWindowIcon(icon_named("CHILDICON"));
+    if (QMenu* menu = child_->systemMenu())
+        for (QAction* action : menu->actions())
+            if (action->shortcut() == QKeySequence::Close) menu->removeAction(action);
     child_->resize(640, 480);
     child_->show();
     statusBar()->show();

@@ -102,7 +102,11 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
             // An icon control takes the icon's own size.
             widget->setGeometry(x_pixels(c.x), y_pixels(c.y), 32 + (c.sunken ? 4 : 0), 32 + (c.sunken ? 4 : 0));
         } else {
-            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), x_pixels(c.width), y_pixels(c.height));
+            int width = x_pixels(c.width);
+            // The substitute face runs wider than the template's: a text is never cut off.
+            if (c.kind == ControlKind::check_box || c.kind == ControlKind::label)
+                width = std::max(width, widget->sizeHint().width());
+            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), width, y_pixels(c.height));
         }
         widget->setEnabled(c.enabled);
         // Group boxes are frames drawn behind the controls they surround.

@@ -15,9 +15,13 @@ inline QApplication& application() {
     static int argc = 1;
     static char name[] = "qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
-    return app;
+    // Never destroyed: Qt's own statics are gone by the time a static would be.
+    static QApplication* app = [] {
+        auto* created = new QApplication(argc, argv);
+        created->setQuitOnLastWindowClosed(false);
+        return created;
+    }();
+    return *app;
 }
 
 // Runs `act` on the first modal widget of type T to appear, from inside its

@@ -1,0 +1,199 @@
+#include <algorithm>
+#include <set>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "platform/qt/qt_platform_impl.h"
+#include "platform/qt/template_dialog.h"
+#include "resources/dialog_templates.h"
+#include "resources/icons.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace curvola {
+namespace {
+
+struct TemplateCase {
+    int id;
+    const char* caption;
+    int width, height;
+    std::vector<int> ids;  // controls with an id, in template (tab) order
+    const char* icon;      // nullptr: none
+};
+
+std::string case_name(const testing::TestParamInfo<TemplateCase>& info) {
+    return "template_" + std::to_string(info.param.id);
+}
+
+class DialogTemplateTest : public testing::TestWithParam<TemplateCase> {
+protected:
+    void SetUp() override { qt_test::application(); }
+};
+
+const TemplateCase template_cases[] = {
+    {101, "Quoral - 2D Graph (Caption)", 301, 135, {1000, 1001, 1002, 1005, 1009, 1010, 1011, 1, 2}, nullptr},
+    {102, "Quoral - 2D Graph (Settings)", 247, 151, {1006, 1012, 1014, 1015, 1016, 1017, 1, 2}, "CHILDICON"},
+    {106, "Quoral - 2D Graph (Extrapolation)", 267, 118, {1000, 1002, 1001, 1005, 1009, 1, 2}, "CHILDICON"},
+    {107, "Quoral - Tools: 2D Graph (Options)", 187, 104, {1006, 1012, 1014, 1, 2}, "FRAMEICON"},
+};
+
+TEST_P(DialogTemplateTest, TemplateHoldsItsControlsInOrder) {
+    const TemplateCase& c = GetParam();
+    const DialogTemplate* t = find_dialog_template(c.id);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->caption, c.caption);
+    EXPECT_EQ(t->width, c.width);
+    EXPECT_EQ(t->height, c.height);
+    std::vector<int> ids;
+    int icons = 0;
+    for (const DialogControl& control : t->controls) {
+        if (control.id != -1) ids.push_back(control.id);
+        if (control.kind == ControlKind::icon) {
+            ++icons;
+            EXPECT_EQ(control.text, c.icon);
+        }
+    }
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(icons, c.icon ? 1 : 0);
+}
+
+TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
+    const TemplateCase& c = GetParam();
+    QtPlatform platform;
+    Platform& p = platform;
+    ASSERT_TRUE(p.dialog_init(c.id));
+    TemplateDialog* dialog = platform.open_dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), c.caption);
+    EXPECT_EQ(dialog->size(), QSize(dialog->x_pixels(c.width), dialog->y_pixels(c.height)));
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog->windowFlags() & Qt::WindowSystemMenuHint);
+    const DialogTemplate* t = find_dialog_template(c.id);
+    for (const DialogControl& control : t->controls) {
+        if (control.id == -1) continue;
+        QWidget* widget = dialog->control(control.id);
+        ASSERT_NE(widget, nullptr) << control.id;
+        EXPECT_EQ(widget->pos(), QPoint(dialog->x_pixels(control.x), dialog->y_pixels(control.y))) << control.id;
+        EXPECT_EQ(widget->height(), dialog->y_pixels(control.height)) << control.id;
+        // Wider only where the text needs it.
+        EXPECT_GE(widget->width(), dialog->x_pixels(control.width)) << control.id;
+        if (control.kind == ControlKind::check_box) {
+            EXPECT_GE(widget->width(), widget->sizeHint().width()) << control.id;
+        }
+        switch (control.kind) {
+            case ControlKind::edit_box:
+                p.dialog_set_text(control.id, " X i =    1.000000    ");
+                EXPECT_EQ(p.dialog_get_text(control.id, 25), " X i =    1.000000       ") << control.id;
+                EXPECT_EQ(p.dialog_get_text(control.id, 6), " X i =") << control.id;
+                p.dialog_set_logical(control.id, DialogLogical::enabled, false);
+                EXPECT_FALSE(widget->isEnabled()) << control.id;
+                break;
+            case ControlKind::check_box:
+                EXPECT_EQ(dynamic_cast<QCheckBox*>(widget)->text().toStdString(), control.text);
+                p.dialog_set_logical(control.id, DialogLogical::state, true);
+                EXPECT_TRUE(p.dialog_get_logical(control.id)) << control.id;
+                p.dialog_set_logical(control.id, DialogLogical::state, false);
+                EXPECT_FALSE(p.dialog_get_logical(control.id)) << control.id;
+                p.dialog_set_logical(control.id, DialogLogical::enabled, false);
+                EXPECT_FALSE(widget->isEnabled()) << control.id;
+                break;
+            case ControlKind::push_button: {
+                auto* button = dynamic_cast<QPushButton*>(widget);
+                ASSERT_NE(button, nullptr);
+                EXPECT_EQ(button->text().toStdString(), control.text);
+                EXPECT_FALSE(button->isDefault() || button->autoDefault()) << control.id;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    bool icon_shown = false;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (!label->pixmap().isNull()) icon_shown = label->pixmap().size() == QSize(32, 32);
+    EXPECT_EQ(icon_shown, c.icon != nullptr);
+    p.dialog_release();
+    EXPECT_EQ(platform.open_dialog(), nullptr);
+}
+
+// OK gives 1; Cancel and the Esc key give 2.
+TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
+    const TemplateCase& c = GetParam();
+    QtPlatform platform;
+    Platform& p = platform;
+    const struct {
+        const char* how;
+        int expected;
+    } closings[] = {{"ok", 1}, {"cancel", 2}, {"escape", 2}};
+    for (const auto& closing : closings) {
+        ASSERT_TRUE(p.dialog_init(c.id));
+        p.dialog_set_text(c.ids.front(), "old");
+        const std::string how = closing.how;
+        qt_test::when_modal<TemplateDialog>([how, first = c.ids.front()](TemplateDialog* dialog) {
+            // Type into the first control as a user would.
+            if (auto* edit = dynamic_cast<QLineEdit*>(dialog->control(first))) edit->setText("0,5");
+            if (auto* box = dynamic_cast<QCheckBox*>(dialog->control(first))) box->click();
+            if (how == "ok") dynamic_cast<QPushButton*>(dialog->control(1))->click();
+            if (how == "cancel") dynamic_cast<QPushButton*>(dialog->control(2))->click();
+            if (how == "escape") {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(dialog, &escape);
+            }
+        });
+        EXPECT_EQ(p.dialog_run_modal(), closing.expected) << closing.how;
+        const DialogControl& first = *std::find_if(
+            find_dialog_template(c.id)->controls.begin(), find_dialog_template(c.id)->controls.end(),
+            [&](const DialogControl& control) { return control.id == c.ids.front(); });
+        if (first.kind == ControlKind::edit_box) {
+            EXPECT_EQ(p.dialog_get_text(c.ids.front(), 4), "0,5 ") << closing.how;
+        } else {
+            EXPECT_TRUE(p.dialog_get_logical(c.ids.front())) << closing.how;
+        }
+        p.dialog_release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest, testing::ValuesIn(template_cases), case_name);
+
+TEST(DialogTemplates, UnknownTemplateIsRefusedAndCancels) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    EXPECT_EQ(find_dialog_template(103), nullptr);
+    EXPECT_FALSE(p.dialog_init(103));
+    EXPECT_EQ(p.dialog_run_modal(), dialog_cancel);
+    EXPECT_EQ(p.dialog_get_text(1000, 3), "   ");
+    EXPECT_FALSE(p.dialog_get_logical(1006));
+}
+
+TEST(Icons, ThirtyTwoSquareInSixteenColours) {
+    qt_test::application();
+    const struct {
+        const char* name;
+        std::vector<unsigned> colours;  // the background first
+    } cases[] = {
+        {"CHILDICON", {0x0000FF, 0xFF0000, 0x00FF00, 0xFFFFFF}},
+        {"FRAMEICON", {0x0000FF, 0xFFFF00, 0xFF0000}},
+    };
+    for (const auto& c : cases) {
+        const char* const* xpm = find_icon_xpm(c.name);
+        ASSERT_NE(xpm, nullptr) << c.name;
+        const QImage image = QPixmap(xpm).toImage();
+        EXPECT_EQ(image.size(), QSize(32, 32)) << c.name;
+        std::set<unsigned> used;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) used.insert(image.pixel(x, y) & 0xFFFFFFu);
+        EXPECT_LE(used.size(), 16u) << c.name;
+        for (unsigned colour : c.colours) EXPECT_TRUE(used.count(colour)) << c.name << " " << std::hex << colour;
+        EXPECT_GT(qt_test::pixels_of(image, c.colours[0]).size(), 32u * 32u / 2) << c.name;
+    }
+    EXPECT_EQ(find_icon_xpm("OTHER"), nullptr);
+}
+
+}  // namespace
+}  // namespace curvola

@@ -1,0 +1,309 @@
+#include <atomic>
+#include <clocale>
+#include <fstream>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QStatusBar>
+#include <QKeyEvent>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform_impl.h"
+#include "platform/runtime/program_exit.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace curvola {
+namespace {
+
+std::string head_of(const std::filesystem::path& path, std::size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(n, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(n));
+    return head;
+}
+
+WindowConfig plot_config(int width, int height) {
+    WindowConfig config;
+    config.x_pixels = static_cast<std::int16_t>(width);
+    config.y_pixels = static_cast<std::int16_t>(height);
+    config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
+    return config;
+}
+
+// Triggers the item `text` of the menu bar on the GUI thread; callable from either thread.
+void choose_on_gui(QtPlatform& platform, const QString& text) {
+    auto choose = [&platform, text] {
+        for (QAction* title : platform.frame().menuBar()->actions())
+            for (QAction* item : title->menu()->actions())
+                if (item->text() == text) item->trigger();
+    };
+    if (QThread::currentThread() == platform.frame().thread()) choose();
+    else QMetaObject::invokeMethod(&platform.frame(), choose, Qt::BlockingQueuedConnection);
+}
+
+TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig defaults = plot_config(-1, -1);
+    ASSERT_TRUE(p.set_window_config(defaults));
+    EXPECT_EQ(defaults.x_pixels, platform.default_width());
+    EXPECT_EQ(defaults.y_pixels, platform.default_height());
+    EXPECT_GT(defaults.text_columns, 0);
+    EXPECT_GT(defaults.colors, 0);
+    EXPECT_EQ(platform.frame().child_window()->windowTitle(), "PLOT");
+
+    const struct {
+        int width, height;
+        bool accepted;
+    } cases[] = {{800, 600, true},   {640, 480, true},    {801, 600, true},   {1001, 750, true},
+                 {2401, 1801, true}, {2402, 1801, false}, {639, 480, false},  {800, 1802, false},
+                 {800, 479, false},  {800, 600, true}};
+    WindowConfig in_use = defaults;
+    for (const auto& c : cases) {
+        WindowConfig config = plot_config(c.width, c.height);
+        EXPECT_EQ(p.set_window_config(config), c.accepted) << c.width << " x " << c.height;
+        if (c.accepted) in_use = config;
+        // Refused: the record tells the canvas still in use.
+        EXPECT_EQ(config.x_pixels, in_use.x_pixels) << c.width;
+        EXPECT_EQ(config.y_pixels, in_use.y_pixels) << c.width;
+        EXPECT_EQ(platform.canvas().width(), in_use.x_pixels) << c.width;
+        EXPECT_EQ(platform.canvas().height(), in_use.y_pixels) << c.width;
+        EXPECT_EQ(platform.frame().canvas_view()->size(), QSize(in_use.x_pixels, in_use.y_pixels));
+    }
+}
+
+TEST(QtWindow, StatusBarToggleFrameSizeAndNumericLocale) {
+    std::setlocale(LC_NUMERIC, "C.UTF-8");
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_FALSE(platform.frame().statusBar()->isHidden());
+    p.click_menu_item(MenuCommand::status_bar);
+    EXPECT_TRUE(platform.frame().statusBar()->isHidden());
+    platform.frame().show();
+    const FrameRect maximum = p.get_frame_size(true);
+    EXPECT_GT(maximum.width, 0);
+    p.set_frame_size({10, 20, 500, 400});
+    const FrameRect current = p.get_frame_size(false);
+    EXPECT_EQ(current.width, 500);
+    EXPECT_EQ(current.height, 400);
+    p.maximize_frame();
+    EXPECT_TRUE(platform.frame().windowState() & Qt::WindowMaximized);
+    p.click_menu_item(MenuCommand::tile);
+}
+
+TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    const struct {
+        MessageBoxType type;
+        const char* press;  // button text, or "escape"
+        int expected;
+    } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok},
+                 {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes},
+                 {MessageBoxType::yes_no_exclamation, "No", message_box_no},
+                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no}};
+    for (const auto& c : cases) {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        const std::string press = c.press;
+        qt_test::when_modal<QMessageBox>([&, press](QMessageBox* box) {
+            caption = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            if (press == "escape") {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(box, &escape);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons())
+                if (button->text().remove('&') == QString::fromLatin1(press.c_str())) button->click();
+        });
+        EXPECT_EQ(p.show_message_box("Please: \n \nchange", "Attention", c.type), c.expected) << c.press;
+        EXPECT_EQ(caption, "Attention");
+        EXPECT_EQ(text, "Please: \n \nchange");
+        EXPECT_EQ(icon, QMessageBox::Warning);
+    }
+}
+
+TEST(QtWindow, SaveWritesBmpByDefaultAndPngByName) {
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig config = plot_config(800, 600);
+    ASSERT_TRUE(p.set_window_config(config));
+    const struct {
+        const char* typed;
+        const char* written;
+        std::string magic;
+    } cases[] = {{"graph.bmp", "graph.bmp", "BM"}, {"picture.png", "picture.png", "\x89PNG"}, {"plain", "plain.bmp", "BM"}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromStdString((dir.path() / c.typed).string());
+        qt_test::when_modal<QFileDialog>([typed](QFileDialog* dialog) {
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        p.menu_command_save()(false);
+        const auto written = dir.path() / c.written;
+        ASSERT_TRUE(std::filesystem::exists(written)) << c.typed;
+        EXPECT_EQ(head_of(written, c.magic.size()), c.magic) << c.typed;
+        EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), QSize(800, 600)) << c.typed;
+    }
+}
+
+TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig config = plot_config(2401, 1801);
+    ASSERT_TRUE(p.set_window_config(config));
+    const auto pdf = dir.path() / "graph.pdf";
+    platform.printer().setOutputFormat(QPrinter::PdfFormat);
+    platform.printer().setOutputFileName(QString::fromStdString(pdf.string()));
+    bool asked = false;
+    qt_test::when_modal<QPrintDialog>([&asked](QPrintDialog* dialog) {
+        asked = true;
+        dialog->accept();
+    });
+    // Queued: the dialog opens once the caller has returned to the event loop.
+    p.click_menu_item(MenuCommand::print);
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(qt_test::pump_until([&] { return std::filesystem::exists(pdf) && std::filesystem::file_size(pdf) > 0; }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(head_of(pdf, 4), "%PDF");
+}
+
+TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig config = plot_config(640, 480);
+    ASSERT_TRUE(p.set_window_config(config));
+    choose_on_gui(platform, "&Copy\tCtrl+Ins");
+    ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(640, 480));
+}
+
+// --- the two threads ------------------------------------------------------------------
+
+TEST(QtProgram, ExitFromAnActionEndsTheLoopWithItsStatus) {
+    qt_test::application();
+    QtPlatform platform;
+    const int status = platform.run([&platform](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        WindowConfig config = plot_config(800, 600);
+        p.set_window_config(config);
+        p.set_background_rgb(0xFFFFFF);
+        p.clear_screen();
+        p.set_color_index(0);
+        p.move_to(10, 20);
+        p.draw_line_to(30, 20);
+        p.append_menu_item(1, "&Quit three", [](bool) { exit_program(3); });
+        choose_on_gui(platform, "&Quit three");
+        for (;;) p.sleep_ms(100);
+    });
+    EXPECT_EQ(status, 3);
+    // The program thread's drawing reached the window's canvas.
+    EXPECT_EQ(qt_test::pixels_of(platform.canvas().image(), 0x000000).size(), 21u);
+}
+
+TEST(QtProgram, ActionChosenDuringStartUpWaitsUntilItIsOver) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<bool> start_up_over{false};
+    bool seen_over = false;
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        p.append_menu_item(3, "&Graph 2D", [&](bool) {
+            seen_over = start_up_over;
+            exit_program(4);
+        });
+        choose_on_gui(platform, "&Graph 2D");
+        // The rest of start-up: the action must not run in between.
+        p.init_fonts();
+        p.set_font("t'Arial'h43");
+        p.move_to(100, 100);
+        p.draw_text("Please, click on \"Graph menu\"!");
+        start_up_over = true;
+        for (;;) p.sleep_ms(100);
+    });
+    EXPECT_EQ(status, 4);
+    EXPECT_TRUE(seen_over);
+}
+
+TEST(QtProgram, PauseInAnActionKeepsTheLoopButStartsNoSecondAction) {
+    qt_test::application();
+    QtPlatform platform;
+    std::vector<std::string> events;
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        p.append_menu_item(3, "&First", [&](bool) {
+            events.push_back("first starts");
+            QTimer::singleShot(0, [&] {
+                events.push_back("second chosen");
+                choose_on_gui(platform, "&Second");
+            });
+            p.sleep_ms(200);
+            events.push_back("first ends");
+        });
+        p.append_menu_item(3, "&Second", [&](bool) {
+            events.push_back("second runs");
+            exit_program(0);
+        });
+        choose_on_gui(platform, "&First");
+        for (;;) p.sleep_ms(100);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"first starts", "second chosen", "first ends", "second runs"}));
+}
+
+TEST(QtProgram, RuntimeFileErrorShowsTheFileAndEndsNonZero) {
+    qt_test::application();
+    QtPlatform platform;
+    QString shown;
+    qt_test::when_modal<QMessageBox>([&shown](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    const int status = platform.run([](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        throw RuntimeFileError(FileErrorKind::file_not_found, "DADOS.DAD");
+    });
+    EXPECT_EQ(status, runtime_error_exit_status);
+    EXPECT_TRUE(shown.contains("DADOS.DAD")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(file_error_kind_text(FileErrorKind::file_not_found))) << shown.toStdString();
+}
+
+TEST(QtProgram, ClosingTheFrameEndsAnIdleProgram) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<bool> idle{false};
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (idle) platform.frame().close();
+    });
+    closer.start(5);
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        idle = true;
+        for (;;) p.sleep_ms(100);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+}  // namespace
+}  // namespace curvola
