@@ -56,9 +56,7 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
     child_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
     child_->setWindowIcon(icon_named("CHILDICON"));
-    if (QMenu* menu = child_->systemMenu())
-        for (QAction* action : menu->actions())
-            if (action->shortcut() == QKeySequence::Close) menu->removeAction(action);
+    child_->installEventFilter(this);
     child_->resize(640, 480);
     child_->show();
     statusBar()->show();
@@ -104,6 +102,15 @@ void FrameWindow::canvas_changed() { view_->update(); }
 void FrameWindow::tile() { mdi_->tileSubWindows(); }
 
 void FrameWindow::toggle_status_bar() { statusBar()->setHidden(!statusBar()->isHidden()); }
+
+bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The graphics window lives as long as the frame.
+    if (watched == child_ && event->type() == QEvent::Close) {
+        event->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
     if (close_requested_()) event->accept();
