@@ -1,0 +1,91 @@
+#include "tests/support/scripted_platform.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "platform/runtime/program_exit.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/temp_dir.h"
+
+namespace curvola {
+namespace {
+
+TEST(ScriptedPlatform, DialogsAnswerFromTheScriptAndRecordWhatWasShown) {
+    ScriptedPlatform p;
+    p.dialog_script.push_back({106, {{1001, "0,5"}}, {}, dialog_ok});
+    p.dialog_script.push_back({102, {}, {{1006, true}}, dialog_ok});  // for another template: cancels
+    const struct {
+        int template_id;
+        int expected;
+    } runs[] = {{106, dialog_ok}, {101, dialog_cancel}, {107, dialog_cancel}};
+    for (const auto& run : runs) {
+        p.dialog_init(run.template_id);
+        p.dialog_set_text(1000, " X i =    1.000000    ");
+        p.dialog_set_logical(1000, DialogLogical::enabled, false);
+        p.dialog_set_logical(1006, DialogLogical::state, false);
+        EXPECT_EQ(p.dialog_run_modal(), run.expected) << run.template_id;
+        p.dialog_release();
+    }
+    ASSERT_EQ(p.dialogs.size(), 3u);
+    EXPECT_EQ(p.dialogs[0].texts.at(1000), " X i =    1.000000    ");
+    EXPECT_FALSE(p.dialogs[0].enabled.at(1000));
+    EXPECT_FALSE(p.dialogs[0].states.at(1006));
+    p.dialog_init(106);
+    p.dialog_script.push_back({0, {{1001, "0,5"}}, {{1006, true}}, dialog_ok});
+    EXPECT_EQ(p.dialog_run_modal(), dialog_ok);
+    EXPECT_EQ(p.dialog_get_text(1001, 5), "0,5  ");
+    EXPECT_EQ(p.dialog_get_text(1001, 2), "0,");
+    EXPECT_TRUE(p.dialog_get_logical(1006));
+}
+
+TEST(ScriptedPlatform, MessageBoxesWindowFontsAndIdleExit) {
+    ScriptedPlatform p(1024, 768);
+    p.message_box_script.push_back(message_box_yes);
+    EXPECT_EQ(p.show_message_box("q", "Attention", MessageBoxType::yes_no_exclamation), message_box_yes);
+    EXPECT_EQ(p.show_message_box("q", "Attention", MessageBoxType::yes_no_exclamation), message_box_no);
+    EXPECT_EQ(p.show_message_box("m", "Attention", MessageBoxType::ok_exclamation), message_box_ok);
+    ASSERT_EQ(p.messages.size(), 3u);
+    EXPECT_EQ(p.messages[2].caption, "Attention");
+
+    WindowConfig config;
+    EXPECT_TRUE(p.set_window_config(config));
+    EXPECT_EQ(config.x_pixels, 1024);
+    EXPECT_EQ(config.y_pixels, 768);
+    p.refused_widths = {2401};
+    WindowConfig superzoom;
+    superzoom.x_pixels = 2401;
+    superzoom.y_pixels = 1801;
+    EXPECT_FALSE(p.set_window_config(superzoom));
+    EXPECT_EQ(superzoom.x_pixels, 1024);
+
+    EXPECT_GE(p.set_font("t'ARIAL'h16"), 0);
+    EXPECT_EQ(p.set_font("t'Tahoma'h16"), -1);
+
+    p.idle_sleeps_before_exit = 2;
+    p.sleep_ms(100);
+    p.sleep_ms(100);
+    EXPECT_THROW(p.sleep_ms(100), ProgramExit);
+    EXPECT_EQ(p.slept_ms, 300);
+}
+
+TEST(ScriptedPlatform, RendersWhatWasDrawnIntoAPicture) {
+    qt_test::application();
+    TempDir dir;
+    ScriptedPlatform p(640, 480);
+    p.enable_rendering();
+    WindowConfig config;
+    p.set_window_config(config);
+    p.set_background_rgb(0xFFFFFF);
+    p.clear_screen();
+    p.set_color_index(0);
+    p.move_to(160, 424);
+    p.draw_line_to(160, 431);
+    ASSERT_TRUE(p.save_png((dir.path() / "graph.png").string()));
+    const QImage image(QString::fromStdString((dir.path() / "graph.png").string()));
+    EXPECT_EQ(image.size(), QSize(640, 480));
+    EXPECT_EQ(qt_test::pixels_of(image, 0x000000).size(), 8u);
+}
+
+}  // namespace
+}  // namespace curvola
