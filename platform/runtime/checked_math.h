@@ -25,13 +25,15 @@ using MathErrorHook = std::function<void(std::string_view name, int kind)>;
 // Installs `hook` for the whole process and returns the previous one.
 MathErrorHook set_math_error_hook(MathErrorHook hook);
 
-double checked_log(double x);    // x == 0: singularity; x < 0 or NaN? see .cpp
-double checked_log10(double x);
-double checked_sqrt(double x);   // x < 0: domain
+// A NaN argument gives NaN without a report; an infinite argument gives the
+// C library's exact result without one (exp(-inf) = 0, cosh(inf) = inf).
+double checked_log(double x);    // x == 0 (either sign): singularity; x < 0: domain
+double checked_log10(double x);  // as log
+double checked_sqrt(double x);   // x < 0: domain (-0 is not negative)
 double checked_asin(double x);   // |x| > 1: domain
-double checked_acos(double x);
+double checked_acos(double x);   // |x| > 1: domain
 double checked_exp(double x);    // result beyond DBL_MAX: overflow; below DBL_MIN: underflow
-double checked_sinh(double x);   // overflow
-double checked_cosh(double x);   // overflow
+double checked_sinh(double x);   // result beyond DBL_MAX: overflow
+double checked_cosh(double x);   // result beyond DBL_MAX: overflow
 
 }  // namespace curvola
