@@ -1,0 +1,61 @@
+#include "curves/model_library.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "platform/runtime/program_exit.h"
+#include "tests/support/temp_dir.h"
+
+namespace curvola {
+namespace {
+
+TEST(ModelLibrary, ToLowerAscii) {
+    struct Case {
+        std::string text;
+        std::string lowered;
+    };
+    const Case cases[] = {
+        {"A*EXP(-B*X)+C   ", "a*exp(-b*x)+c   "},
+        {"X1 Z\xc4\xd6 az_09", "x1 z\xc4\xd6 az_09"},
+        {"        ", "        "},
+        {"", ""},
+    };
+    for (Case c : cases) {
+        to_lower_ascii(c.text);
+        EXPECT_EQ(c.text, c.lowered);
+    }
+}
+
+TEST(ModelLibrary, NoPointsTouchesNothing) {
+    TempDir dir;
+    ModelLibrary models;
+    const std::array<double, 2> x = {1.0, 2.0};
+    std::array<double, 2> y = {7.0, 8.0};
+    for (std::int32_t n : {0, -3}) {
+        models.evaluate_model_curve(n, 0, ModelParameters{}, y, x);
+        models.evaluate_model_curve(n, 2, ModelParameters{1.0}, y, x);
+    }
+    EXPECT_EQ(y, (std::array<double, 2>{7.0, 8.0}));
+    EXPECT_FALSE(dir.exists("iteste.npa"));
+}
+
+TEST(ModelLibrary, BuiltinModelAtEveryPoint) {
+    ModelLibrary models;
+    const std::array<double, 3> x = {1.0, 2.0, 4.0};
+    std::array<double, 4> y = {0.0, 0.0, 0.0, -1.0};
+    models.evaluate_model_curve(3, 6, ModelParameters{2.0, 0.5}, y, x);
+    EXPECT_EQ(y, (std::array<double, 4>{2.5, 4.5, 8.5, -1.0}));
+}
+
+TEST(ModelLibrary, MissingFormulaFileIsAReadError) {
+    TempDir dir;
+    ModelLibrary models;
+    const std::array<double, 1> x = {1.0};
+    std::array<double, 1> y{};
+    EXPECT_THROW(models.evaluate_model_curve(1, 0, ModelParameters{}, y, x), RuntimeFileError);
+    EXPECT_TRUE(dir.exists("iteste.npa"));  // created empty by the open
+}
+
+}  // namespace
+}  // namespace curvola
