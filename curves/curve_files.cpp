@@ -1,6 +1,7 @@
 #include "curves/curve_files.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "platform/runtime/numbers.h"
 
@@ -11,15 +12,22 @@ namespace {
 constexpr int long_digits = 7;   // the 13-character form
 constexpr int short_digits = 5;  // the 11-character form
 
-std::string point_number_text(std::int32_t point) {
-    std::string text = std::to_string(point);
-    if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
-    return text;
+void append_point_number(std::string& line, std::int32_t point) {
+    const std::string digits = std::to_string(point);
+    if (digits.size() < 3) line.append(3 - digits.size(), ' ');
+    line += digits;
 }
 
-std::string curve_line(double x, double y, std::int32_t point, const char* tail) {
-    return format_exponent(x, long_digits) + " " + format_exponent(y, long_digits) + "  <-- " +
-           point_number_text(point) + tail;
+std::string curve_line(double x, double y, std::int32_t point, std::string_view tail) {
+    std::string line;
+    line.reserve(52);
+    line += format_exponent(x, long_digits);
+    line += ' ';
+    line += format_exponent(y, long_digits);
+    line += "  <-- ";
+    append_point_number(line, point);
+    line += tail;
+    return line;
 }
 
 }  // namespace
@@ -39,7 +47,10 @@ std::string lower_band_line(double x, double y, std::int32_t point) {
 }
 
 std::string prediction_line(double x, double y) {
-    return format_exponent(x, short_digits) + " " + format_exponent(y, short_digits);
+    std::string line = format_exponent(x, short_digits);
+    line += ' ';
+    line += format_exponent(y, short_digits);
+    return line;
 }
 
 void write_fitted_curve(TextWriter& fitted, std::span<const double> curve_x,
