@@ -107,6 +107,9 @@ public:
 
 private:
     TextReader(std::string content, std::string name);
+    bool next_line(std::string_view& line);
+    template <class Store>
+    ReadStatus read_values(std::size_t count, Store&& store_value);
     std::string content_;
     std::string name_;
     std::size_t pos_ = 0;  // start of the next line to read
@@ -141,11 +144,14 @@ public:
     void commit_or_throw();
 
 private:
-    TextWriter(std::string name, std::string target_path);
+    TextWriter(std::string name, std::string target_path, std::string temp_path);
+    void discard() noexcept;
     std::string name_;
     std::string target_path_;
+    std::string temp_path_;  // the new file beside the target, until commit
     std::string buffer_;
     bool committed_ = false;
+    bool commit_ok_ = false;
 };
 
 // Deletes the file of that name (matched without regard to case); returns the
