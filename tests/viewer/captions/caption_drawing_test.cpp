@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/captions/caption_fixture.h"
+#include "viewer/caption_drawing.h"
+#include "viewer/sections.h"
+
+namespace curvola {
+namespace {
+
+constexpr long long white = 0xFFFFFF;
+
+// A platform whose faces exist in every height but one.
+class PlatformWithoutHeight : public ScriptedPlatform {
+public:
+    std::string refused_height;  // such as "h46"
+    int set_font(std::string_view options) override {
+        const int result = ScriptedPlatform::set_font(options);
+        if (!refused_height.empty() && options.ends_with(refused_height)) return -1;
+        return result;
+    }
+};
+
+void set_sample_captions(Captions& c) {
+    c.title_line_1 = blank_padded("Title", 180);
+    c.title_line_2 = std::string(180, ' ');
+    c.legend_line_1 = blank_padded("Legend", 180);
+    c.legend_text = blank_padded("A=0.1500E+01", 180);
+    c.x_axis_title = blank_padded("X axis (Ux)", 180);
+    c.y_axis_title = blank_padded("Y axis (Uy)", 80);
+    c.function_line = blank_padded(" y = a + b*x", 256);
+}
+
+TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
+    CaptionWorld world(800);
+    set_sample_captions(world.viewer.graph_memory.captions);
+
+    draw_caption_texts(world.viewer, CaptionBoxes::after_build);
+
+    const std::vector<PlatformCall> expected = {
+        {"set_font", {}, "t'Arial'h18"},
+        {"set_color_rgb", {white}, ""},
+        {"draw_rectangle", {1, 70, -5, 839, 54}, ""},
+        {"set_color_index", {0}, ""},
+        {"move_to", {80, 0}, ""},
+        {"draw_text", {}, "Title"},
+        {"move_to", {80, 19}, ""},  // the all-blank second title line draws nothing
+        {"set_font", {}, "t'Arial'h17"},
+        {"set_color_rgb", {white}, ""},
+        {"draw_rectangle", {1, 205, 43, 839, 60}, ""},
+        {"set_color_index", {0}, ""},
+        {"move_to", {210, 42}, ""},
+        {"draw_text", {}, " y = a + b*x"},  // leading blanks stay
+        {"set_color_rgb", {white}, ""},
+        {"draw_rectangle", {1, 70, 454, 839, 513}, ""},
+        {"set_color_index", {0}, ""},
+        {"move_to", {290, 454}, ""},
+        {"draw_text", {}, "X axis (Ux)"},
+        {"set_font", {}, "t'Arial'h16"},
+        {"move_to", {140, 476}, ""},
+        {"draw_text", {}, "Legend"},
+        {"move_to", {140, 493}, ""},
+        {"draw_text", {}, "A=0.1500E+01"},
+        {"set_color_rgb", {white}, ""},
+        {"draw_rectangle", {1, 35, 354, 60, -75}, ""},
+        {"set_color_index", {0}, ""},
+        {"set_text_rotation", {900}, ""},
+        {"move_to", {40, 314}, ""},
+        {"draw_text", {}, "Y axis (Uy)"},
+        {"set_text_rotation", {0}, ""},
+    };
+    const auto drawn = world.platform.drawing_calls();
+    ASSERT_EQ(drawn.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(drawn[i], expected[i]) << "call " << i << ": " << to_string(drawn[i]);
+}
+
+// Boxes: title, function, x title, y title; positions in drawing order:
+// title lines 1 and 2, function line, x title, legend lines 1 and 2, y title.
+struct GeometryCase {
+    const char* name;
+    int width;
+    PlotArea area;
+    CaptionBoxes boxes;
+    std::vector<std::vector<long long>> rectangles;
+    std::vector<std::vector<long long>> positions;
+};
+
+TEST(DrawCaptionTexts, PlacesBoxesAndTextsByWidth) {
+    const std::vector<std::vector<long long>> positions_800 = {
+        {80, 0}, {80, 19}, {210, 42}, {290, 454}, {140, 476}, {140, 493}, {40, 314}};
+    const std::vector<std::vector<long long>> positions_2401 = {
+        {400, 167}, {400, 215}, {530, 267}, {610, 1480}, {460, 1538}, {460, 1575}, {155, 1290}};
+    const GeometryCase cases[] = {
+        {"800 after a build", 800, {160, 729, 65, 424}, CaptionBoxes::after_build,
+         {{1, 70, -5, 839, 54}, {1, 205, 43, 839, 60}, {1, 70, 454, 839, 513}, {1, 35, 354, 60, -75}},
+         positions_800},
+        {"800 after the editor", 800, {160, 729, 65, 424}, CaptionBoxes::after_editor,
+         {{1, 70, -5, 1089, 54}, {1, 205, 43, 1089, 60}, {1, 70, 454, 1089, 513},
+          {1, 35, 354, 60, -75}},
+         positions_800},
+        {"800 with axes 1 : 1", 800, {160, 519, 65, 424}, CaptionBoxes::after_build,
+         {{1, 70, -5, 629, 54}, {1, 205, 43, 629, 60}, {1, 70, 454, 629, 513}, {1, 35, 354, 60, -75}},
+         positions_800},
+        {"640 after a build", 640, {128, 585, 63, 330}, CaptionBoxes::after_build,
+         {{1, 38, -7, 695, 52}, {1, 173, 41, 695, 58}, {1, 38, 360, 695, 419}, {1, 3, 260, 28, -77}},
+         {{48, -2}, {48, 17}, {178, 40}, {258, 360}, {108, 382}, {108, 399}, {8, 220}}},
+        {"2401 after a build", 2401, {480, 2170, 320, 1400}, CaptionBoxes::after_build,
+         {{1, 390, 165, 2410, 300}, {1, 515, 268, 2410, 311}, {1, 390, 1480, 2410, 1635},
+          {1, 145, 1330, 203, 180}},
+         positions_2401},
+        {"2401 after the editor", 2401, {480, 2170, 320, 1400}, CaptionBoxes::after_editor,
+         {{1, 390, 165, 3010, 300}, {1, 515, 268, 3010, 311}, {1, 390, 1480, 3010, 1635},
+          {1, 145, 1330, 203, -20}},
+         positions_2401},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world(c.width);
+        world.viewer.graph_memory.plot_area = c.area;
+        set_sample_captions(world.viewer.graph_memory.captions);
+
+        draw_caption_texts(world.viewer, c.boxes);
+
+        std::vector<std::vector<long long>> rectangles, positions;
+        for (const auto& call : world.platform.calls_of("draw_rectangle")) rectangles.push_back(call.args);
+        for (const auto& call : world.platform.calls_of("move_to")) positions.push_back(call.args);
+        EXPECT_EQ(rectangles, c.rectangles);
+        EXPECT_EQ(positions, c.positions);
+    }
+}
+
+std::vector<std::string> chain(const std::string& height, int faces = 5) {
+    const char* names[] = {"Arial", "times new roman", "courier new", "Tahoma", "CAC FUTURA CASUAL"};
+    std::vector<std::string> out;
+    for (int i = 0; i < faces; ++i) out.push_back("t'" + std::string(names[i]) + "'" + height);
+    return out;
+}
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+struct FontCase {
+    const char* name;
+    int width;
+    std::set<std::string> faces;
+    std::string refused_height;
+    std::vector<std::string> fonts;  // every set_font option, in order
+};
+
+TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
+    const std::set<std::string> arial = {"arial"};
+    const FontCase cases[] = {
+        {"800 takes the small heights", 800, arial, "", {"t'Arial'h18", "t'Arial'h17", "t'Arial'h16"}},
+        {"640 takes the larger heights", 640, arial, "", {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
+        {"1001 as 640", 1001, arial, "", {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
+        {"2401 runs two chains per font", 2401, arial, "",
+         {"t'Arial'h21", "t'Arial'h46", "t'Arial'h19", "t'Arial'h40", "t'Arial'h18", "t'Arial'h40"}},
+        {"2401 without height 46 keeps the height-21 titles", 2401, arial, "h46",
+         joined({{"t'Arial'h21"}, chain("h46"), {"t'Arial'h19", "t'Arial'h40", "t'Arial'h18",
+                                                 "t'Arial'h40"}})},
+        {"faces tried in order up to the first accepted", 800, {"tahoma"}, "",
+         joined({chain("h18", 4), chain("h17", 4), chain("h16", 4)})},
+        {"no face at all", 800, {}, "", joined({chain("h18"), chain("h17"), chain("h16")})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlatformWithoutHeight platform;
+        platform.installed_faces = c.faces;
+        platform.refused_height = c.refused_height;
+        Viewer viewer(platform);
+        viewer.window_config.x_pixels = static_cast<std::int16_t>(c.width);
+        set_sample_captions(viewer.graph_memory.captions);
+
+        draw_caption_texts(viewer, CaptionBoxes::after_build);
+
+        std::vector<std::string> fonts;
+        for (const auto& call : platform.calls_of("set_font")) fonts.push_back(call.text);
+        EXPECT_EQ(fonts, c.fonts);
+        EXPECT_EQ(platform.calls_of("draw_text").size(), 6u);  // drawing goes on in any font
+    }
+}
+
+// --- the step that finishes a graph ------------------------------------------
+
+TEST(DrawCaptions, FinishesTheGraphAndDrawsTheFile) {
+    CaptionWorld world(800);
+    world.viewer.build_mode = 0;
+    world.set_nomes({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
+
+    draw_captions(world.viewer);
+
+    EXPECT_EQ(world.viewer.build_mode, 1);
+    std::vector<std::vector<long long>> flags;
+    for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
+    const std::vector<std::vector<long long>> expected_flags = {
+        {1, 0, 4}, {3, 0, 4}, {3, 2, 4}, {3, 3, 4}, {1, 1, 4}, {1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {2, 3, 1}};
+    EXPECT_EQ(flags, expected_flags);
+    const auto renames = world.platform.calls_of("set_menu_item_text");
+    ASSERT_EQ(renames.size(), 1u);
+    EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 1}, "&Text"}));
+
+    std::vector<std::string> texts;
+    for (const auto& call : world.platform.calls_of("draw_text")) texts.push_back(call.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"My title", "Counts"}));
+    EXPECT_EQ(world.platform.calls_of("draw_rectangle").size(), 4u);
+}
+
+TEST(DrawCaptions, UnreadableFileDrawsTheBoxesAlone) {
+    CaptionWorld world(800);
+    world.make_unreachable();
+
+    draw_captions(world.viewer);
+
+    EXPECT_EQ(world.platform.calls_of("draw_rectangle").size(), 4u);
+    EXPECT_TRUE(world.platform.calls_of("draw_text").empty());
+}
+
+}  // namespace
+}  // namespace curvola

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/captions/caption_fixture.h"
+#include "viewer/sections.h"
+
+namespace curvola {
+namespace {
+
+const std::string q = "\"";
+const std::string fit = "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00";
+const std::string formula = " y = a + b*x + c*x^2";
+
+// The full build's part before the editor: default captions, then the captions drawn.
+void build_default_graph(CaptionWorld& world, const std::string& npa_text_trimmed = " 0 0") {
+    GraphMemory& memory = world.viewer.graph_memory;
+    memory.captions.legend_text = blank_padded(fit, 180);
+    memory.function_text = blank_padded(formula, 150);
+    memory.npa_text_trimmed = blank_padded(npa_text_trimmed, 256);
+    write_default_captions(world.viewer);
+    draw_captions(world.viewer);
+}
+
+std::map<int, std::string> shown_texts(const CaptionWorld& world) {
+    EXPECT_EQ(world.platform.dialogs.size(), 1u);
+    if (world.platform.dialogs.empty()) return {};
+    EXPECT_EQ(world.platform.dialogs[0].template_id, 101);
+    return world.platform.dialogs[0].texts;
+}
+
+TEST(EditCaptions, ShowsWhatTheFullBuildWrote) {
+    struct Case {
+        const char* name;
+        std::string npa_text_trimmed;
+        std::string y_title;
+    } const cases[] = {
+        {"fitted model", " 0 0", "Y axis (Uy)"},
+        {"histogram", " Histogram", "Frequency"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world;
+        build_default_graph(world, c.npa_text_trimmed);
+        edit_captions(world.viewer);
+        const std::map<int, std::string> expected = {
+            {1000, "Title"}, {1001, ""},          {1002, "Legend"},     {1005, fit},
+            {1009, "X axis (Ux)"}, {1010, c.y_title}, {1011, formula}};
+        EXPECT_EQ(shown_texts(world), expected);
+    }
+}
+
+TEST(EditCaptions, ShowsTheDefaultsWhenTheFileIsIncomplete) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;  // empty: an empty file
+        bool unreachable;
+    } const cases[] = {
+        {"empty file", {}, false},
+        {"six lines", {"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""}, false},
+        {"file that cannot be opened", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world;
+        world.set_nomes(c.lines);
+        if (c.unreachable) world.make_unreachable();
+        world.viewer.graph_memory.npa_text_trimmed = blank_padded(" Histogram", 256);
+        edit_captions(world.viewer);
+        const std::map<int, std::string> expected = {
+            {1000, "Title"},       {1001, ""},          {1002, "Legend"}, {1005, ""},
+            {1009, "X axis (Ux)"}, {1010, "Frequency"}, {1011, ""}};
+        EXPECT_EQ(shown_texts(world), expected);
+    }
+}
+
+TEST(EditCaptions, CancelLeavesFileAndScreen) {
+    CaptionWorld world;
+    build_default_graph(world);
+    const std::string before = world.nomes();
+    world.platform.dialog_script.push_back({101, {{1000, "Changed"}}, {}, dialog_cancel});
+
+    edit_captions(world.viewer);
+
+    EXPECT_EQ(world.nomes(), before);
+    for (const char* op : {"draw_rectangle", "draw_text", "move_to", "set_font"})
+        EXPECT_TRUE(world.calls_after("dialog_init", op).empty()) << op;
+    EXPECT_TRUE(world.platform.calls_of("dialog_get_text").empty());
+    EXPECT_EQ(world.platform.calls_of("dialog_release").size(), 1u);
+    EXPECT_EQ(world.platform.shell_requests, 1);
+    EXPECT_EQ(world.viewer.build_mode, 1);
+}
+
+TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
+    CaptionWorld world;
+    build_default_graph(world);
+    world.platform.dialog_script.push_back({101, {}, {}, dialog_ok});
+
+    edit_captions(world.viewer);
+
+    const std::vector<std::string> expected_file = {
+        q + blank_padded("Title", 112) + q,  q + std::string(111, ' ') + q,
+        q + blank_padded("Legend", 112) + q, q + blank_padded(fit, 112) + q,
+        q + blank_padded("X axis (Ux)", 112) + q, q + blank_padded("Y axis (Uy)", 112) + q,
+        q + blank_padded(formula.substr(1), 149) + q};
+    EXPECT_EQ(world.nomes(), crlf_file(expected_file));
+
+    // Redrawn on the editor's wider boxes; the function line one blank further left.
+    std::vector<std::vector<long long>> rectangles;
+    for (const auto& call : world.calls_after("dialog_release", "draw_rectangle"))
+        rectangles.push_back(call.args);
+    const std::vector<std::vector<long long>> expected_rectangles = {
+        {1, 70, -5, 1089, 54}, {1, 205, 43, 1089, 60}, {1, 70, 454, 1089, 513}, {1, 35, 354, 60, -75}};
+    EXPECT_EQ(rectangles, expected_rectangles);
+    std::vector<std::string> texts;
+    for (const auto& call : world.calls_after("dialog_release", "draw_text")) texts.push_back(call.text);
+    const std::vector<std::string> expected_texts = {
+        "Title", formula.substr(1), "X axis (Ux)", "Legend", fit, "Y axis (Uy)"};
+    EXPECT_EQ(texts, expected_texts);
+    EXPECT_EQ(world.platform.shell_requests, 2);
+    EXPECT_EQ(world.viewer.build_mode, 1);
+}
+
+TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
+    struct Case {
+        const char* name;
+        std::string typed;  // into the first title line
+        std::string drawn;
+        bool unreachable;
+    } const cases[] = {
+        {"130 characters keep 112", std::string(130, 'x'), std::string(112, 'x'), false},
+        {"a double quote stays", "Run \"B\" of May", "Run \"B\" of May", false},
+        {"file cannot be written: the dialog's text", " New", " New", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world;
+        if (c.unreachable) world.make_unreachable();
+        world.platform.dialog_script.push_back({101, {{1000, c.typed}}, {}, dialog_ok});
+
+        edit_captions(world.viewer);
+
+        const auto texts = world.calls_after("dialog_release", "draw_text");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts[0].text, c.drawn);
+    }
+}
+
+TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
+    struct Case {
+        int width;
+        int press;
+        std::vector<std::vector<long long>> flags;
+        std::string zoom_label;  // empty: Graph item 2 not renamed
+    };
+    const std::vector<std::vector<long long>> superzoom = {{1, 2, 1}, {1, 3, 1}, {2, 0, 1}, {1, 1, 4}};
+    const std::vector<std::vector<long long>> other = {{1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {1, 1, 1}};
+    const Case cases[] = {
+        {2401, dialog_cancel, superzoom, ""},
+        {800, dialog_cancel, other, ""},
+        {2401, dialog_ok, superzoom, "&Zoom out ( - )"},
+        {1001, dialog_ok, other, "&Zoom out ( - )"},
+        {801, dialog_ok, other, "&Zoom out ( - )"},
+        {800, dialog_ok, other, "&Zoom in ( + )"},
+        {640, dialog_ok, other, "&Zoom in ( + )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.width) + ", button " + std::to_string(c.press));
+        CaptionWorld world(c.width);
+        world.platform.dialog_script.push_back({101, {}, {}, c.press});
+
+        edit_captions(world.viewer);
+
+        std::vector<std::vector<long long>> flags;
+        for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
+        EXPECT_EQ(flags, c.flags);
+        const auto renames = world.platform.calls_of("set_menu_item_text");
+        if (c.zoom_label.empty()) {
+            EXPECT_TRUE(renames.empty());
+        } else {
+            ASSERT_EQ(renames.size(), 1u);
+            EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 2}, c.zoom_label}));
+        }
+    }
+}
+
+TEST(EditCaptions, SuperzoomErasesTheWaitMessageFirst) {
+    CaptionWorld world(2401);
+    world.viewer.graph_memory.plot_area = {480, 2170, 320, 1400};
+    edit_captions(world.viewer);
+    const auto drawn = world.platform.drawing_calls();
+    ASSERT_EQ(drawn.size(), 2u);  // Cancel: nothing else is drawn
+    EXPECT_EQ(drawn[0], (PlatformCall{"set_color_rgb", {0xFFFFFF}, ""}));
+    EXPECT_EQ(drawn[1], (PlatformCall{"draw_rectangle", {1, 0, 0, 600, 110}, ""}));
+}
+
+TEST(EditCaptions, ReturnsToTheStartDirectory) {
+    CaptionWorld world;
+    TempDir elsewhere;  // now the current directory
+    edit_captions(world.viewer);
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), world.dir.path()));
+}
+
+}  // namespace
+}  // namespace curvola

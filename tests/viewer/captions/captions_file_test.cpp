@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/captions/caption_fixture.h"
+#include "viewer/sections.h"
+
+namespace curvola {
+namespace {
+
+const std::string q = "\"";
+
+// --- the default layout ------------------------------------------------------
+
+struct DefaultCase {
+    const char* name;
+    std::string legend_text;
+    std::string function_text;
+    std::string npa_text_trimmed;
+    std::vector<std::string> lines;
+};
+
+TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
+    const std::string fit = "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00";
+    const std::string formula = "  y = a + b*x + c*x^2";
+    const DefaultCase cases[] = {
+        {"three-parameter fit", fit, formula, " 0 0",
+         {" \"Title\"", " \" \"", " \"Legend\"", q + fit + q, " \"X axis (Ux)\"",
+          " \"Y axis (Uy)\"", q + blank_padded(formula, 150) + q}},
+        {"histogram without results.txt", "", "", " Histogram",
+         {" \"Title\"", " \" \"", " \"Legend\"", "\"\"", " \"X axis (Ux)\"", " \"Frequency\"",
+          q + std::string(150, ' ') + q}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world;
+        world.dir.write("NOMES", "old line\r\n");
+        GraphMemory& memory = world.viewer.graph_memory;
+        memory.captions.legend_text = blank_padded(c.legend_text, 180);
+        memory.function_text = blank_padded(c.function_text, 150);
+        memory.npa_text_trimmed = blank_padded(c.npa_text_trimmed, 256);
+
+        write_default_captions(world.viewer);
+
+        EXPECT_EQ(world.nomes(), crlf_file(c.lines));
+        EXPECT_EQ(lines_of(world.nomes()).at(6).size(), 152u);
+    }
+}
+
+TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
+    CaptionWorld world;
+    GraphMemory& memory = world.viewer.graph_memory;
+    memory.captions.legend_text = blank_padded("A=0.1500E+01", 180);
+    memory.function_text = blank_padded("y = a*x", 150);
+    write_default_captions(world.viewer);
+    memory.captions.legend_text = blank_padded("stale", 180);
+
+    EXPECT_EQ(read_captions(world.viewer), 0);
+    const Captions& c = memory.captions;
+    EXPECT_EQ(c.title_line_1, blank_padded("Title", 180));
+    EXPECT_EQ(c.title_line_2, std::string(180, ' '));
+    EXPECT_EQ(c.legend_line_1, blank_padded("Legend", 180));
+    EXPECT_EQ(c.legend_text, blank_padded("A=0.1500E+01", 180));
+    EXPECT_EQ(c.x_axis_title, blank_padded("X axis (Ux)", 180));
+    EXPECT_EQ(c.y_axis_title, blank_padded("Y axis (Uy)", 80));
+    EXPECT_EQ(c.function_line, blank_padded("y = a*x", 256));
+}
+
+// --- the edited layout -------------------------------------------------------
+
+struct EditedCase {
+    const char* name;
+    std::string Captions::*field;
+    std::string caption;
+    int line;                 // 1 to 7
+    std::string written;      // the line in the file
+    std::string read_back;    // the caption after reading it back, unpadded
+};
+
+TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
+    const std::string long_title(150, 'T');
+    std::string long_function(256, 'f');
+    long_function[149] = 'z';
+    const EditedCase cases[] = {
+        {"plain title", &Captions::title_line_1, "Title", 1,
+         q + blank_padded("Title", 112) + q, "Title"},
+        {"one leading blank goes", &Captions::title_line_1, " Title", 1,
+         q + blank_padded("Title", 111) + q, "Title"},
+        {"of two leading blanks one stays", &Captions::legend_line_1, "  Legend", 3,
+         q + blank_padded(" Legend", 111) + q, " Legend"},
+        {"150 characters keep 112", &Captions::title_line_2, long_title, 2,
+         q + long_title.substr(0, 112) + q, long_title.substr(0, 112)},
+        {"y title padded from 80 to 112", &Captions::y_axis_title, "Y axis (Uy)", 6,
+         q + blank_padded("Y axis (Uy)", 112) + q, "Y axis (Uy)"},
+        {"256-character function line keeps 150", &Captions::function_line, long_function, 7,
+         q + long_function.substr(0, 150) + q, long_function.substr(0, 150)},
+        {"function line with a leading blank", &Captions::function_line, " y = a*x", 7,
+         q + blank_padded("y = a*x", 149) + q, "y = a*x"},
+        // A double quote is written doubled, so the caption comes back whole.
+        {"a double quote", &Captions::x_axis_title, "Time \"s\" elapsed", 5,
+         q + blank_padded("Time \"\"s\"\" elapsed", 114) + q, "Time \"s\" elapsed"},
+        {"two adjacent double quotes", &Captions::x_axis_title, "a\"\"b", 5,
+         q + blank_padded("a\"\"\"\"b", 114) + q, "a\"\"b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaptionWorld world;
+        Captions& captions = world.viewer.graph_memory.captions;
+        const std::size_t length = (captions.*c.field).size();
+        captions.*c.field = blank_padded(c.caption, length);
+
+        write_edited_captions(world.viewer);
+
+        const auto lines = lines_of(world.nomes());
+        ASSERT_EQ(lines.size(), 7u);
+        EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.written);
+        // The other captions are all blank: 112 (150) blanks less the one left out.
+        for (int i = 0; i < 7; ++i) {
+            if (i == c.line - 1) continue;
+            EXPECT_EQ(lines[static_cast<std::size_t>(i)], q + std::string(i == 6 ? 149 : 111, ' ') + q)
+                << "line " << i + 1;
+        }
+        captions = Captions{};
+        EXPECT_EQ(read_captions(world.viewer), 0);
+        EXPECT_EQ(captions.*c.field, blank_padded(c.read_back, length));
+    }
+}
+
+// --- reading -----------------------------------------------------------------
+
+TEST(ReadCaptions, SixLinesFillSixCaptionsAndFail) {
+    CaptionWorld world;
+    Captions& captions = world.viewer.graph_memory.captions;
+    captions.function_line = blank_padded("kept", 256);
+    world.set_nomes({"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""});
+
+    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_EQ(captions.title_line_1, blank_padded("one", 180));
+    EXPECT_EQ(captions.legend_text, blank_padded("four", 180));
+    EXPECT_EQ(captions.y_axis_title, blank_padded("six", 80));
+    EXPECT_EQ(captions.function_line, blank_padded("kept", 256));
+}
+
+TEST(ReadCaptions, UnquotedLineGivesItsFirstWord) {
+    CaptionWorld world;
+    world.set_nomes({"Big title", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"f\""});
+    EXPECT_EQ(read_captions(world.viewer), 0);
+    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("Big", 180));
+}
+
+TEST(ReadCaptions, MissingFileIsCreatedEmptyAndFails) {
+    CaptionWorld world;
+    world.viewer.graph_memory.captions.title_line_1 = blank_padded("before", 180);
+    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_TRUE(world.dir.exists("NOMES"));
+    EXPECT_EQ(world.nomes(), "");
+    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("before", 180));
+}
+
+TEST(CaptionsFile, UnreachableFileWritesNothingAndReadsNothing) {
+    CaptionWorld world;
+    world.make_unreachable();
+    Captions& captions = world.viewer.graph_memory.captions;
+    captions.title_line_1 = blank_padded("before", 180);
+
+    write_default_captions(world.viewer);
+    write_edited_captions(world.viewer);
+    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_EQ(captions.title_line_1, blank_padded("before", 180));
+    EXPECT_FALSE(world.dir.exists("missing"));
+}
+
+}  // namespace
+}  // namespace curvola
