@@ -77,7 +77,6 @@ public:
     const std::vector<std::string>& tokens() const { return expr_tokens_; }
     const std::vector<std::int32_t>& code() const { return expr_code_; }
     const std::vector<double>& constants() const { return expr_constants_; }
-    std::size_t stack_size() const { return expr_stack_.size(); }
 
     // Deepest nesting of parenthesised groups that a compile accepts; a
     // text of 255 characters nests at most 127 levels, so only longer texts

@@ -124,7 +124,7 @@ TEST(FormulaCompile, RejectsWhatTheGrammarDoesNotTake) {
         // Neither operator, variable nor number.
         "y", "2x", "3y", "sinx", "sin x", "sin2", ",", "pi", "x2", "ab", "1.2.3", "_",
         // Number forms that do not read.
-        "1e", "1e+", "2e,5", ".", ".e5", "1e400", "1x,2",
+        "1e", "1e+", "2e,5", ".", ".e5", "1e400", "1e-400", "1x,2",
         // The formula ends where a token is needed.
         "x+", "2*", "-", "x^", "sin", "2*exp",
     };
