@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/inputs/inputs_scene.h"
+#include "viewer/sections.h"
+
+namespace curvola {
+namespace {
+
+std::string trimmed(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+std::vector<std::string> file_lines(const std::string& content) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(content.substr(start, end - start));
+    return lines;
+}
+
+const std::string three_points = lines_of({"1 1", "2 4", "3 9"});
+const std::string results_header = lines_of({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
+
+TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
+    InputsScene s;
+    s.dir.write("GRAFIC1.DAT", three_points);
+    s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
+    ASSERT_TRUE(read_graph_inputs(s.viewer));
+
+    EXPECT_EQ(s.memory.graph_point_count, 3);
+    EXPECT_EQ(s.memory.data_y[3], 9.0f);
+    ASSERT_EQ(s.platform.dialogs.size(), 1u);
+    const ShownDialog& shown = s.platform.dialogs[0];
+    EXPECT_EQ(shown.template_id, 102);
+    for (int box : {1006, 1012, 1014, 1015, 1016, 1017}) {
+        ASSERT_TRUE(shown.states.count(box)) << box;
+        EXPECT_FALSE(shown.states.at(box)) << box;
+    }
+    const GraphOptions& o = s.memory.graph_options;
+    EXPECT_EQ(o.opt_error_bars, 1);
+    EXPECT_EQ(o.opt_upper_band, 1);
+    EXPECT_EQ(o.opt_lower_band, 1);
+    EXPECT_EQ(o.opt_grid, 0);
+    EXPECT_EQ(o.opt_extrapolate, 0);
+    EXPECT_EQ(o.opt_different_colors, 0);
+    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+}
+
+TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
+    for (const char* data : {"3 points", "no points"}) {
+        SCOPED_TRACE(data);
+        InputsScene s;
+        if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
+        s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
+        EXPECT_FALSE(read_graph_inputs(s.viewer));
+        const std::vector<PlatformCall> expected = {
+            {"set_menu_item_flags", {1, 0, menu_flag_enable}, ""},
+            {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""},
+            {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
+            {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""},
+            {"set_menu_item_flags", {3, 0, menu_flag_enable}, ""},
+            {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""},
+            {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
+        };
+        EXPECT_EQ(s.platform.calls_of("set_menu_item_flags"), expected);
+        EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
+        EXPECT_EQ(s.platform.shell_requests, 1);
+        EXPECT_EQ(s.viewer.build_mode, 0);
+        EXPECT_FALSE(s.dir.exists("NOMES"));
+    }
+}
+
+TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
+    InputsScene s;
+    s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
+    s.dir.write("iteste.npa", lines_of({"1 1", "   Y  = A*EXP(B*X)"}));
+    s.platform.dialog_script.push_back({107, {}, {{1006, true}, {1012, true}, {1014, true}}, dialog_ok});
+    ASSERT_TRUE(read_graph_inputs(s.viewer));
+    ASSERT_EQ(s.platform.dialogs.size(), 1u);
+    EXPECT_EQ(s.platform.dialogs[0].template_id, 107);
+    EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
+    EXPECT_EQ(s.memory.graph_options.opt_grid, 1);
+    EXPECT_EQ(s.memory.graph_options.opt_function_colors, 1);
+    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+    EXPECT_EQ(s.memory.npa_prediction_flag, 1);
+    EXPECT_EQ(s.memory.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
+    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
+}
+
+TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
+    InputsScene s;
+    s.dir.write("iteste.npa", lines_of({"0 0", " Histogram of the counts"}));
+    s.platform.dialog_script.push_back({107, {}, {{1006, true}}, dialog_ok});
+    ASSERT_TRUE(read_graph_inputs(s.viewer));
+    const ShownDialog& shown = s.platform.dialogs.at(0);
+    ASSERT_TRUE(shown.enabled.count(1006));
+    EXPECT_FALSE(shown.enabled.at(1006));
+    EXPECT_FALSE(shown.states.count(1006));
+    EXPECT_EQ(s.memory.graph_options.opt_grid, 0);
+    EXPECT_EQ(s.memory.graph_point_count, 0);
+    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
+}
+
+TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
+    InputsScene s;
+    s.dir.write("graf2sup.dat", lines_of({"heading", "1 2"}));
+    s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+    ASSERT_TRUE(read_graph_inputs(s.viewer));
+    EXPECT_EQ(s.memory.graph_options.opt_upper_band, 1);
+    EXPECT_EQ(s.memory.graph_options.opt_lower_band, 0);
+    EXPECT_FALSE(s.dir.exists("graf2inf.dat"));
+}
+
+struct LegendCase {
+    const char* name;
+    const char* results;  // nullptr: no "results.txt"
+    const char* legend;
+    std::int32_t count;
+};
+
+TEST(GraphInputs, LegendLineFromTheFittedValues) {
+    const std::string eight = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const std::string three = results_header + lines_of({"1.5", "-2", "0"});
+    const std::string seven = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7"});
+    const std::string stops = results_header + lines_of({"1.5", "value", "2"});
+    const LegendCase cases[] = {
+        {"three values", three.c_str(), "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00", 3},
+        {"seven values", seven.c_str(),
+         "A=0.1000E+01;  B=0.2000E+01;  C=0.3000E+01;  D=0.4000E+01;  E=0.5000E+01;  F=0.6000E+01;  "
+         "G=0.7000E+01",
+         7},
+        {"eight values", eight.c_str(), "Many parameters ...", 8},
+        {"header lines only", results_header.c_str(), " Parameters:", 0},
+        {"a line without a number ends the values", stops.c_str(), "A=0.1500E+01", 1},
+        {"no results file", nullptr, "", -5},
+    };
+    for (const LegendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputsScene s;
+        s.memory.fitted_value_count = -5;
+        if (c.results) s.dir.write("results.txt", c.results);
+        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        ASSERT_TRUE(read_graph_inputs(s.viewer));
+        EXPECT_EQ(trimmed(s.memory.captions.legend_text), c.legend);
+        EXPECT_EQ(s.memory.captions.legend_text.size(), 180u);
+        EXPECT_EQ(s.memory.fitted_value_count, c.count);
+        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
+    }
+}
+
+}  // namespace
+}  // namespace curvola
