@@ -1,0 +1,250 @@
+// Whole user journeys through the viewer, in copies of the example directories.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/scenarios/scenario.h"
+
+namespace curvola {
+namespace {
+
+constexpr int settings_dialog = 102, options_dialog = 107, extrapolation_dialog = 106,
+              caption_dialog = 101;
+
+DialogAnswer settings(std::map<int, bool> checks, int press = dialog_ok) {
+    return {settings_dialog, {}, checks, press};
+}
+DialogAnswer captions_ok(std::map<int, std::string> texts = {}) {
+    return {caption_dialog, texts, {}, dialog_ok};
+}
+
+TEST(UserJourney, FullBuildWithEveryOptionDrawsTheFitAndLeavesTheCurveFiles) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {
+        settings({{1006, true}, {1012, true}, {1014, true}, {1015, true}, {1016, true}}),
+        {extrapolation_dialog, {{1001, "0"}, {1005, "12"}, {1009, "100"}}, {}, dialog_ok},
+        captions_ok()};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog, extrapolation_dialog, caption_dialog}));
+    EXPECT_TRUE(s.platform.messages.empty());
+    // The curve files of the request, and no request or marker left behind.
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 100u);
+    EXPECT_EQ(s.lines("GRAF2SUP.DAT").size(), 100u);
+    EXPECT_EQ(s.lines("Predict_inf.dat").size(), 100u);
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").front().substr(0, 13), "0.0000000E+00");
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").back().substr(0, 13), "0.1200000E+02");
+    EXPECT_FALSE(s.dir.exists("inifim.d"));
+    EXPECT_FALSE(s.dir.exists("AVS"));
+    EXPECT_FALSE(s.dir.exists("avs"));
+    // The captions file with the legend of the fit, rewritten by the editor's OK.
+    auto nomes = s.lines("NOMES");
+    ASSERT_EQ(nomes.size(), 7u);
+    EXPECT_EQ(nomes[0], "\"Title" + std::string(107, ' ') + "\"");
+    EXPECT_EQ(nomes[3].substr(0, 14), "\"A=0.4926E+01;");
+    // The graph: one marker per data point, error bars, the curve and the bands.
+    EXPECT_GE(s.count("draw_ellipse"), 20u);
+    EXPECT_GT(s.count("draw_line_to"), 5u * 99u);
+    EXPECT_EQ(s.viewer.build_mode, 1);
+    EXPECT_EQ(s.platform.menus.item(graph_menu, 1)->text, "&Text");
+    EXPECT_TRUE(s.platform.menus.is_active(graph_menu, 2));
+}
+
+TEST(UserJourney, CancelThenGraphAgainRunsTheFullBuildAgain) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({}, dialog_cancel)};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.viewer.build_mode, 0);
+    EXPECT_EQ(s.platform.menus.item(graph_menu, 1)->text, "&Graph 2D");
+    EXPECT_FALSE(s.dir.exists("GRAFIC3.DAT") && !s.lines("GRAFIC3.DAT").empty());
+
+    s.platform.dialog_script = {settings({}), captions_ok()};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog, settings_dialog, caption_dialog}));
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 41u);
+    EXPECT_EQ(s.viewer.build_mode, 1);
+}
+
+TEST(UserJourney, ExtrapolationWithAWrongValueAsksAgain) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {
+        settings({{1015, true}}),
+        {extrapolation_dialog, {{1001, "5"}}, {}, dialog_ok},
+        {extrapolation_dialog, {{1001, "0,25"}, {1009, "60"}}, {}, dialog_ok},
+        captions_ok()};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(s.platform.messages[0].text,
+              "The new initial value must be SMALLER than or EQUAL to the old initial value ! ");
+    EXPECT_EQ(s.platform.messages[0].caption, "Attention");
+    // The second showing holds the value as read.
+    ASSERT_EQ(s.platform.dialogs.size(), 4u);
+    EXPECT_EQ(s.platform.dialogs[2].texts.at(1001), "   5.000000    ");
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 60u);
+    EXPECT_EQ(s.lines("GRAFIC3.DAT").front().substr(0, 13), "0.2500000E+00");
+}
+
+TEST(UserJourney, ZoomAndSuperzoomRedrawFromMemoryOnEachCanvas) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({}), captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    std::filesystem::remove(s.dir.path() / "GRAFIC1.DAT");  // a redraw reads no file
+
+    struct Step {
+        int item;
+        int width, height;
+        const char* zoom_label;
+    } steps[] = {
+        {2, 1001, 750, "&Zoom out ( - )"},  // zoom from 800
+        {2, 800, 600, "&Zoom in ( + )"},    // zoom again
+        {3, 2401, 1801, "&Zoom out ( - )"}, // superzoom
+        {2, 800, 600, "&Zoom in ( + )"},    // zoom from superzoom
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.width);
+        std::size_t dialogs_before = s.platform.dialogs.size();
+        s.platform.dialog_script = {captions_ok()};
+        EXPECT_EQ(s.choose(graph_menu, step.item), -1);
+        EXPECT_EQ(s.viewer.window_config.x_pixels, step.width);
+        EXPECT_EQ(s.viewer.window_config.y_pixels, step.height);
+        EXPECT_EQ(s.viewer.build_mode, 1);
+        EXPECT_EQ(s.platform.menus.item(graph_menu, 2)->text, step.zoom_label);
+        // Only the caption editor opens.
+        ASSERT_EQ(s.platform.dialogs.size(), dialogs_before + 1);
+        EXPECT_EQ(s.platform.dialogs.back().template_id, caption_dialog);
+    }
+    EXPECT_FALSE(s.dir.exists("GRAFIC1.DAT"));
+}
+
+TEST(UserJourney, TextEditsTheCaptionsAndRedrawsThem) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({}), captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    s.platform.clear_calls();
+    s.platform.dialog_script = {captions_ok({{1000, "Decay of the sample"}})};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    auto nomes = s.lines("NOMES");
+    ASSERT_EQ(nomes.size(), 7u);
+    EXPECT_EQ(nomes[0].substr(0, 21), "\"Decay of the sample ");
+    bool drawn = false;
+    for (const auto& c : s.platform.calls_of("draw_text")) drawn |= c.text == "Decay of the sample";
+    EXPECT_TRUE(drawn);
+    // No point file was read and nothing but the captions was drawn again.
+    EXPECT_EQ(s.count("draw_ellipse"), 0u);
+}
+
+TEST(UserJourney, PrintItemsOnEachCanvas) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({}), captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+
+    // On the normal canvas only the sketch prints; the superzoom print is grey.
+    EXPECT_FALSE(s.platform.menus.is_active(file_menu, 1));
+    EXPECT_EQ(s.choose(file_menu, 2), -1);
+    EXPECT_EQ(s.platform.messages.back().text,
+              "This printing is a sketch. A printing with quality is obtained in the item "
+              "\"Print graph (superzoom)...\"");
+    EXPECT_EQ(s.platform.print_requests, 1);
+    // Reached anyway, it asks for the superzoom first and prints nothing.
+    s.viewer.on_print_superzoom(false);
+    EXPECT_EQ(s.platform.messages.back().text,
+              "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ");
+    EXPECT_EQ(s.platform.print_requests, 1);
+
+    s.platform.dialog_script = {captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 3), -1);
+    ASSERT_EQ(s.viewer.window_config.x_pixels, 2401);
+    EXPECT_FALSE(s.platform.menus.is_active(file_menu, 2));
+    EXPECT_EQ(s.choose(file_menu, 1), -1);
+    EXPECT_EQ(s.platform.messages.back().text,
+              "The printing process is slow. Please: click OK and wait.");
+    EXPECT_EQ(s.platform.print_requests, 2);
+}
+
+TEST(UserJourney, FunctionGraphAndHistogramUseTheOptionsDialog) {
+    for (const char* example : {"function-graph", "histogram"}) {
+        SCOPED_TRACE(example);
+        Scenario s(example);
+        s.start();
+        std::string before = s.dir.read("GRAFIC3.DAT");
+        s.platform.dialog_script = {{options_dialog, {}, {{1006, true}}, dialog_ok}, captions_ok()};
+        EXPECT_EQ(s.choose(graph_menu, 1), -1);
+        EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog, caption_dialog}));
+        // The prepared curves are read as the package left them.
+        EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), before);
+        EXPECT_GT(s.count("draw_line_to"), 20u);
+        EXPECT_EQ(s.viewer.build_mode, 1);
+    }
+    Scenario h("histogram");
+    h.start();
+    h.platform.dialog_script = {{options_dialog, {}, {}, dialog_ok}, captions_ok()};
+    ASSERT_EQ(h.choose(graph_menu, 1), -1);
+    EXPECT_EQ(h.platform.dialogs[0].enabled.at(1006), false);
+    EXPECT_EQ(h.lines("NOMES")[5].substr(0, 11), "\"Frequency ");
+}
+
+TEST(UserJourney, ADataFileThatCannotBeOpenedGivesAFunctionGraph) {
+    Scenario s("function-graph");
+    std::filesystem::remove(s.dir.path() / "GRAFIC1.DAT");
+    std::filesystem::create_directory(s.dir.path() / "GRAFIC1.DAT");
+    s.start();
+    s.platform.dialog_script = {{options_dialog, {}, {}, dialog_ok}, captions_ok()};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog, caption_dialog}));
+}
+
+TEST(UserJourney, AFormulaThatDoesNotCompileEndsTheProgramSilently) {
+    Scenario s("user-formula");
+    s.dir.write("iteste.npa", "1 0\r\n   Y  = a*(x+b\r\n");
+    s.start();
+    s.platform.dialog_script = {settings({})};
+    EXPECT_EQ(s.choose(graph_menu, 1), 0);
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_FALSE(s.dir.exists("AVS"));
+}
+
+TEST(UserJourney, AMathErrorInAModelShowsItsMessageAndEnds) {
+    Scenario s("user-formula");
+    s.dir.write("iteste.npa", "1 0\r\n   Y  = a*log(x-1)+c\r\n");
+    s.start();
+    s.platform.dialog_script = {settings({})};
+    EXPECT_EQ(s.choose(graph_menu, 1), 0);
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(s.platform.messages[0].text.substr(0, 40), "A error has occurred!  Function - log - ");
+    EXPECT_EQ(s.platform.messages[0].caption, "Attention");
+    EXPECT_FALSE(s.dir.exists("AVS"));
+}
+
+TEST(UserJourney, AMissingFitInputIsARunTimeErrorNamingTheFile) {
+    Scenario s("decay-fit");
+    std::filesystem::remove(s.dir.path() / "DADOS.DAD");
+    s.start();
+    s.platform.dialog_script = {settings({})};
+    try {
+        s.platform.choose(graph_menu, 1);
+        ADD_FAILURE() << "the build went on without DADOS.DAD";
+    } catch (const RuntimeFileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::file_not_found);
+        EXPECT_NE(e.file().find("DADOS.DAD"), std::string::npos);
+    }
+    EXPECT_FALSE(s.dir.exists("AVS"));
+}
+
+TEST(UserJourney, TheShellRequestAccompaniesEveryAction) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({}), captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    // After the settings dialog, twice in the caption editor's OK path, and
+    // after build_graph returns.
+    EXPECT_EQ(s.platform.shell_requests, 4);
+}
+
+}  // namespace
+}  // namespace curvola
