@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/frame/frame_scene.h"
+
+namespace curvola {
+namespace {
+
+// Start-up in a copy of the function-graph example, then the first graph,
+// its options accepted and the caption editor cancelled.
+void build_first_graph(FrameScene& scene) {
+    scene.dir.copy_from(example_dir("function-graph"));
+    scene.viewer.start_up();
+    scene.platform.dialog_script.push_back(press_ok(107));
+    ASSERT_TRUE(scene.platform.choose(3, 1));
+    ASSERT_EQ(scene.viewer.build_mode, 1);
+    scene.platform.clear_calls();
+}
+
+enum class Action { zoom, superzoom };
+
+TEST(MenuActions, ZoomAndSuperzoomCanvases) {
+    struct Step {
+        Action action;
+        int width, height;
+        const char* zoom_label;
+        const char* superzoom_label;
+    };
+    struct Case {
+        const char* name;
+        int start_width, start_height;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"zoom round trip from 640",
+         640,
+         480,
+         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"zoom round trip from 800",
+         800,
+         600,
+         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"superzoom round trip from 640",
+         640,
+         480,
+         {{Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"superzoom from the zoomed canvases, zoom from the superzoomed one",
+         800,
+         600,
+         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"},
+          {Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"superzoom from 801",
+         640,
+         480,
+         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameScene scene(c.start_width, c.start_height);
+        build_first_graph(scene);
+        for (const Step& step : c.steps) {
+            SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+            scene.platform.clear_calls();
+            ASSERT_TRUE(scene.platform.choose(3, step.action == Action::zoom ? 2 : 3));
+            const WindowConfig& config = scene.viewer.window_config;
+            EXPECT_EQ(config.x_pixels, step.width);
+            EXPECT_EQ(config.y_pixels, step.height);
+            EXPECT_EQ(scene.platform.calls_of("set_window_config").at(0).args,
+                      (std::vector<long long>{step.width, step.height}));
+            EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
+            EXPECT_EQ(scene.viewer.build_mode, 1);
+            EXPECT_EQ(scene.platform.menus.item(3, 2)->text, step.zoom_label);
+            EXPECT_EQ(scene.platform.menus.item(3, 3)->text, step.superzoom_label);
+            // Only the caption editor is shown on a redraw.
+            ASSERT_EQ(scene.platform.calls_of("dialog_init").size(), 1u);
+            EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
+            // The three menus are greyed before the canvas changes.
+            const long greyed = scene.index_of({"set_menu_item_flags", {3, 0, menu_flag_grey}, ""});
+            EXPECT_GE(greyed, 0);
+            EXPECT_LT(greyed, scene.index_of({"set_window_config", {step.width, step.height}, ""}));
+            // The wait text belongs to the superzoomed canvas only.
+            const long wait = scene.index_of({"draw_text", {}, "Wait. Building graph!"});
+            if (step.width == 2401) {
+                ASSERT_GE(wait, 1);
+                EXPECT_EQ(scene.platform.calls[wait - 1], (PlatformCall{"move_to", {10, 10}, ""}));
+            } else {
+                EXPECT_EQ(wait, -1);
+            }
+        }
+    }
+}
+
+TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
+    FrameScene scene(800, 600);
+    build_first_graph(scene);
+    scene.platform.refused_widths = {2401};
+    const int requests_before = scene.platform.shell_requests;
+    ASSERT_TRUE(scene.platform.choose(3, 3));
+
+    ASSERT_EQ(scene.platform.messages.size(), 1u);
+    EXPECT_EQ(scene.platform.messages[0].text,
+              "Please: \n \nOn the \"Video Properties\" dialog box choose the \"Configurations\" item and \n"
+              "change the color option. Then repeat the \"Superzoom in\" operation.");
+    EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
+    EXPECT_EQ(scene.viewer.build_mode, 1);
+    EXPECT_EQ(scene.viewer.window_config.x_pixels, 800);
+    EXPECT_TRUE(scene.platform.calls_of("clear_screen").empty());
+    EXPECT_TRUE(scene.platform.calls_of("dialog_init").empty());
+    EXPECT_EQ(scene.platform.shell_requests - requests_before, 1);
+    for (int menu : {1, 2, 3}) EXPECT_TRUE(scene.platform.menus.menu(menu)->enabled) << "menu " << menu;
+}
+
+TEST(MenuActions, PrintItems) {
+    struct Case {
+        const char* name;
+        int width;  // the canvas, reached through superzoom for 2401
+        int item;
+        const char* message;
+        int prints;
+        bool own_item_grey;
+    } cases[] = {
+        {"superzoom print on the normal canvas", 800, 1,
+         "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
+        {"superzoom print on the zoomed canvas", 1001, 1,
+         "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
+        {"superzoom print on the superzoomed canvas", 2401, 1,
+         "The printing process is slow. Please: click OK and wait.", 1, false},
+        {"window print", 800, 2,
+         "This printing is a sketch. A printing with quality is obtained in the item "
+         "\"Print graph (superzoom)...\"",
+         1, false},
+        {"window print on the zoomed canvas", 1001, 2,
+         "This printing is a sketch. A printing with quality is obtained in the item "
+         "\"Print graph (superzoom)...\"",
+         1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameScene scene(800, 600);
+        build_first_graph(scene);
+        if (c.width == 1001) scene.viewer.on_zoom(false);
+        if (c.width == 2401) scene.viewer.on_superzoom(false);
+        ASSERT_EQ(scene.viewer.window_config.x_pixels, c.width);
+        scene.platform.messages.clear();
+        scene.platform.clear_calls();
+        // The superzoom print item is grey off the superzoomed canvas: call the action itself.
+        if (c.item == 1)
+            scene.viewer.on_print_superzoom(false);
+        else
+            scene.viewer.on_print_window(false);
+
+        ASSERT_EQ(scene.platform.messages.size(), 1u);
+        EXPECT_EQ(scene.platform.messages[0].text, c.message);
+        EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
+        EXPECT_EQ(scene.platform.print_requests, c.prints);
+        EXPECT_EQ(scene.platform.menus.item(1, 1)->enabled, !c.own_item_grey && c.width == 2401);
+        EXPECT_EQ(scene.viewer.build_mode, 1);
+        EXPECT_EQ(scene.viewer.window_config.x_pixels, c.width);
+        if (c.prints) {
+            // The print command comes between two shell requests.
+            const long print = scene.index_of({"click_menu_item", {static_cast<long long>(MenuCommand::print)}, ""});
+            ASSERT_GE(print, 1);
+            EXPECT_EQ(scene.platform.calls[print - 1].op, "shell_open");
+            EXPECT_EQ(scene.platform.calls.at(print + 1).op, "shell_open");
+        }
+    }
+}
+
+// Every shell request of the menu actions, counted along one run.
+TEST(MenuActions, ShellRequestsAroundEveryAction) {
+    FrameScene scene(800, 600);
+    scene.dir.copy_from(example_dir("function-graph"));
+    scene.viewer.start_up();
+    EXPECT_EQ(scene.platform.shell_requests, 0);
+
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+        int requests;
+    } steps[] = {
+        // The options dialog's Cancel, then the action's own request.
+        {"cancelled full build", [&] { scene.platform.choose(3, 1); }, 2},
+        // The options dialog, the caption editor's Cancel, the action's own request.
+        {"full build",
+         [&] {
+             scene.platform.dialog_script.push_back(press_ok(107));
+             scene.platform.choose(3, 1);
+         },
+         3},
+        // Before and after the redraw, and the caption editor's Cancel.
+        {"zoom", [&] { scene.platform.choose(3, 2); }, 3},
+        {"superzoom", [&] { scene.platform.choose(3, 3); }, 3},
+        {"superzoom print", [&] { scene.platform.choose(1, 1); }, 2},
+        {"window print", [&] { scene.viewer.on_print_window(false); }, 2},
+        {"superzoom back", [&] { scene.platform.choose(3, 3); }, 3},
+        {"superzoom print refused", [&] { scene.viewer.on_print_superzoom(false); }, 1},
+        {"caption editor alone", [&] { scene.platform.choose(3, 1); }, 2},
+        {"refused superzoom",
+         [&] {
+             scene.platform.refused_widths = {2401};
+             scene.platform.choose(3, 3);
+         },
+         1},
+    };
+    int total = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const int before = scene.platform.shell_requests;
+        step.run();
+        EXPECT_EQ(scene.platform.shell_requests - before, step.requests);
+        total += step.requests;
+    }
+    EXPECT_EQ(scene.platform.shell_requests, total);
+    for (const PlatformCall& call : scene.platform.calls_of("shell_open"))
+        EXPECT_EQ(call.text, "Tutorial_inexistente.pdf");
+}
+
+}  // namespace
+}  // namespace curvola

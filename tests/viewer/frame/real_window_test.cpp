@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
+#include <vector>
+
+#include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform_impl.h"
+#include "platform/qt/template_dialog.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+namespace {
+
+// The menu bar as the user sees it, in the layout of MenuModel::describe().
+std::string describe(const QMenuBar& bar) {
+    std::string out;
+    int m = 0;
+    for (QAction* title : bar.actions()) {
+        ++m;
+        out += std::to_string(m) + " " + title->text().toStdString() + (title->isEnabled() ? " [on]\n" : " [grey]\n");
+        int i = 0;
+        for (QAction* item : title->menu()->actions()) {
+            ++i;
+            out += std::to_string(m) + "." + std::to_string(i) + " " + item->text().toStdString() +
+                   (item->isEnabled() ? " [on]\n" : " [grey]\n");
+        }
+    }
+    return out;
+}
+
+QAction* find_item(QtPlatform& platform, const QString& text) {
+    for (QAction* title : platform.frame().menuBar()->actions())
+        for (QAction* item : title->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
+}
+
+int run_viewer(QtPlatform& platform) {
+    return platform.run([](Platform& p) {
+        Viewer viewer(p);
+        viewer.viewer_main();
+    });
+}
+
+const std::string start_up_table =
+    "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n1.3 &Save... [grey]\n"
+    "1.4 &Main menu [on]\n"
+    "2 &Edit [grey]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [on]\n"
+    "3 &Graph [on]\n3.1 &Graph 2D [on]\n3.2 &Zoom [grey]\n3.3 &Superzoom [grey]\n";
+
+TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
+    const std::string& table = start_up_table;
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    std::string seen;
+    bool chosen = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (chosen || describe(*platform.frame().menuBar()) != table) return;
+        seen = describe(*platform.frame().menuBar());
+        chosen = true;
+        find_item(platform, "&Main menu")->trigger();
+    });
+    poll.start();
+
+    const int status = run_viewer(platform);
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(seen, table);
+    EXPECT_EQ(status, 0);
+}
+
+// A user builds a function graph: options accepted, equal scales declined,
+// captions accepted; then "&Main menu".
+TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
+    qt_test::application();
+    TempDir dir;
+    dir.copy_from(std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / "function-graph");
+    QtPlatform platform;
+    std::vector<int> dialogs;
+    std::vector<std::string> messages;
+    enum class Stage { starting, building, done } stage = Stage::starting;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
+            dialogs.push_back(dialog->template_id());
+            dynamic_cast<QPushButton*>(dialog->control(1))->click();
+            return;
+        }
+        if (auto* box = dynamic_cast<QMessageBox*>(modal)) {
+            messages.push_back(box->text().toStdString());
+            QAbstractButton* answer = box->button(QMessageBox::No);
+            (answer ? answer : box->buttons().front())->click();
+            return;
+        }
+        if (modal) return;
+        if (stage == Stage::starting && describe(*platform.frame().menuBar()) == start_up_table) {
+            stage = Stage::building;
+            find_item(platform, "&Graph 2D")->trigger();
+        } else if (stage == Stage::building && find_item(platform, "&Text") && !dialogs.empty() &&
+                   dialogs.back() == 101) {
+            stage = Stage::done;
+            find_item(platform, "&Main menu")->trigger();
+        }
+    });
+    poll.start();
+
+    const int status = run_viewer(platform);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(stage, Stage::done);
+    EXPECT_EQ(dialogs, (std::vector<int>{107, 101}));
+    EXPECT_TRUE(dir.exists("NOMES"));
+    // Something besides the white background was drawn.
+    const QImage& image = platform.canvas().image();
+    EXPECT_LT(qt_test::pixels_of(image, 0xFFFFFF).size(), static_cast<std::size_t>(image.width() * image.height()));
+}
+
+}  // namespace
+}  // namespace curvola
