@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -224,10 +223,11 @@ std::optional<TextReader> TextReader::open(const std::string& name, OpenMode mod
     if (ec || entry.type() != fs::file_type::regular) return fail(OpenStatus::open_failed);
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail(OpenStatus::open_failed);
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return fail(OpenStatus::open_failed);
+    std::ostringstream content;
+    if (in.peek() != std::char_traits<char>::eof()) content << in.rdbuf();
+    if (in.bad() || content.bad()) return fail(OpenStatus::open_failed);
     if (status) *status = OpenStatus::ok;
-    return TextReader(std::move(content), name);
+    return TextReader(std::move(content).str(), name);
 }
 
 TextReader TextReader::open_or_throw(const std::string& name, OpenMode mode) {
@@ -396,16 +396,18 @@ std::optional<TextWriter> TextWriter::open(const std::string& name, OpenStatus* 
     // now tells at once whether the directory can be written.
     std::random_device random;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        std::ostringstream temp;
-        temp << target << ".new-" << std::hex << random() << random();
+        char suffix[32];
+        const std::uint64_t tag = (std::uint64_t{random()} << 32) | random();
+        const auto end = std::to_chars(suffix, suffix + sizeof suffix, tag, 16).ptr;
+        const std::string temp = target + ".new-" + std::string(suffix, end);
         errno = 0;
-        if (std::FILE* file = std::fopen(temp.str().c_str(), "wbx")) {
+        if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) {
             if (std::fclose(file) != 0) {
-                fs::remove(temp.str(), ec);
+                fs::remove(temp, ec);
                 return fail();
             }
             if (status) *status = OpenStatus::ok;
-            return TextWriter(name, target, temp.str());
+            return TextWriter(name, target, temp);
         }
         if (errno != EEXIST) break;
     }

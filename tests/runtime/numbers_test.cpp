@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <locale>
 #include <string>
 
 #include "platform/runtime/text_file.h"
@@ -213,6 +215,32 @@ TEST(NumberForms, TruncationIsDefinedForEveryInput) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(truncate_to_int(c.value), c.result);
     }
+}
+
+// A decimal comma and grouped thousands, as a German or French user has.
+struct CommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(NumberForms, TheSameCharactersUnderAnyLocale) {
+    const std::string c_previous = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_ALL, name)) break;
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+
+    EXPECT_EQ(format_free_real(1234567.0f), "   1234567.    ");
+    EXPECT_EQ(format_free_real(-2.5f), "  -2.500000    ");
+    EXPECT_EQ(format_exponent(-1234.5678, 7), "-.1234568E+04");
+    EXPECT_EQ(format_free_integer(1329573), "     1329573");
+    double x = 0, y = 0;
+    ASSERT_EQ(TextReader::from_string("1.5 2,5\n").read({x, y}), ReadStatus::ok);
+    EXPECT_EQ(x, 1.5);
+    EXPECT_EQ(y, 2.0);
+
+    std::locale::global(previous);
+    std::setlocale(LC_ALL, c_previous.c_str());
 }
 
 }  // namespace
