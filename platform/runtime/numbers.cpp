@@ -35,10 +35,14 @@ std::string right_aligned(std::string text, std::size_t width) {
     return text;
 }
 
-// Values that are not finite, in the forms the free-form reader reads back.
-std::string non_finite_text(double value) {
+// Values that are not finite, in forms the free-form reader reads back; the
+// short form where the long one would overflow a narrow field, so that a
+// reader of the field's width (the 7-character step line) reads it whole.
+std::string non_finite_text(double value, std::size_t width) {
     if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-Infinity" : "Infinity";
+    std::string text = value < 0 ? "-Infinity" : "Infinity";
+    if (text.size() > width) text.resize(text.size() - 5);  // "Inf", "-Inf"
+    return text;
 }
 
 std::string exponent_text(int exponent) {
@@ -61,7 +65,7 @@ std::int32_t truncate_to_int(double value) {
 std::string format_exponent(double value, int digits) {
     if (digits < 1) digits = 1;
     const std::size_t width = static_cast<std::size_t>(digits) + 6;
-    if (!std::isfinite(value)) return right_aligned(non_finite_text(value), width);
+    if (!std::isfinite(value)) return right_aligned(non_finite_text(value, width), width);
     if (value == 0.0) return "0." + std::string(static_cast<std::size_t>(digits), '0') + "E+00";
     // d.ddd x 10^e is 0.dddd x 10^(e+1); rounding has already carried into e.
     const Decimal decimal = decimal_digits(value, digits);
@@ -71,7 +75,7 @@ std::string format_exponent(double value, int digits) {
 std::string format_free_real(float value) {
     constexpr std::size_t width = 15;
     const double v = value;
-    if (!std::isfinite(v)) return right_aligned(non_finite_text(v), width);
+    if (!std::isfinite(v)) return right_aligned(non_finite_text(v, width), width);
     const std::string sign = v < 0 ? "-" : "";
     if (v != 0.0) {
         const Decimal seven = decimal_digits(v, 7);

@@ -15,7 +15,8 @@ std::int32_t truncate_to_int(double value);
 // even, a carry raising the exponent. Forms the free-form reader reads back:
 // an exponent that needs three digits is written with them ("0.1000000E-200",
 // one character more); a value that is not finite is "NaN", "Infinity" or
-// "-Infinity", right-aligned in the field (in full when wider than it).
+// "-Infinity" right-aligned in the field, "Inf" or "-Inf" where the long
+// form would not fit (digits 1 and 2).
 // `digits` below 1 counts as 1.
 std::string format_exponent(double value, int digits);
 

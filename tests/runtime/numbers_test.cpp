@@ -74,7 +74,10 @@ const ExponentCase exponent_cases[] = {
     {nan, 7, "          NaN"},
     {inf, 5, "   Infinity"},
     {-inf, 7, "    -Infinity"},
-    {-inf, 1, "-Infinity"},
+    {-inf, 1, "   -Inf"},
+    {inf, 2, "Infinity"},
+    {-inf, 2, "    -Inf"},
+    {nan, 1, "    NaN"},
 };
 
 TEST(NumberForms, ExponentForm) {
@@ -106,6 +109,9 @@ TEST(NumberForms, TickStepLines) {
         {0.25f, "0.2E+00", 0.2f}, {2.5f, "0.2E+01", 2.0f},   {4.5f, "0.4E+01", 4.0f},
         {1.5f, "0.2E+01", 2.0f},  {0.15f, "0.2E+00", 0.2f},  {0.35f, "0.3E+00", 0.3f},
         {9.6f, "0.1E+02", 10.0f}, {0.0123f, "0.1E-01", 0.01f}, {0.75f, "0.8E+00", 0.8f},
+        // Not finite: still read back whole from the seven characters.
+        {std::numeric_limits<float>::infinity(), "    Inf", std::numeric_limits<float>::infinity()},
+        {-std::numeric_limits<float>::infinity(), "   -Inf", -std::numeric_limits<float>::infinity()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
