@@ -1,0 +1,182 @@
+#include "curves/curve_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "platform/runtime/checked_math.h"
+#include "platform/runtime/program_exit.h"
+#include "tests/curves/fit_fixtures.h"
+#include "tests/support/temp_dir.h"
+
+namespace curvola {
+namespace {
+
+const char* const curve_files[] = {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat",
+                                   "Predict_inf.dat"};
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start) + "<no CR LF>");
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// A math error ends the program, as the viewer's report does.
+class MathErrorEndsProgram {
+public:
+    MathErrorEndsProgram()
+        : previous_(set_math_error_hook([](std::string_view, int) { exit_program(0); })) {}
+    ~MathErrorEndsProgram() { set_math_error_hook(std::move(previous_)); }
+
+private:
+    MathErrorHook previous_;
+};
+
+class CurveBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dados.n = 40;  // nu = 39: band factor 2
+        dados.x.clear();
+        for (int i = 1; i <= 40; ++i) dados.x.push_back(0.25 * i);
+        dados.k = 2;
+        dados.starting = {1.0, 2.0};
+        dados.model_number = 6;  // A.X + B
+        dir.write("DADOS.DAD", fixtures::dados_text(dados));
+        dir.write("SOAIS.DAD", "2.0 1.0\r\n0.01 0.0\r\n0.0 0.04\r\n0.5\r\n");
+        dir.write("inifim.d", "  0.0000000E+00  1.000000    \r\n          41\r\n");
+        for (const char* name : curve_files) dir.write(name, "old\r\n");
+    }
+    void write_dados() { dir.write("DADOS.DAD", fixtures::dados_text(dados)); }
+    void expect_old(const char* name) { EXPECT_EQ(dir.read(name), "old\r\n") << name; }
+    void expect_new(const char* name) { EXPECT_NE(dir.read(name), "old\r\n") << name; }
+
+    TempDir dir;
+    fixtures::Dados dados;
+    CurveBuilder builder;
+};
+
+TEST_F(CurveBuild, WritesTheSixFiles) {
+    builder.build_curve_files();
+    struct Layout {
+        const char* file;
+        std::size_t length;
+        const char* first;
+        const char* last;
+    };
+    // y = 2x + 1; confidence width 2 sqrt(0.01 x^2 + 0.04); prediction adds (2 x 0.5)^2.
+    const Layout layouts[] = {
+        {"GRAFIC3.DAT", 42, "0.0000000E+00 0.1000000E+01  <--   1 (X,Y)",
+         "0.1000000E+01 0.3000000E+01  <--  41 (X,Y)"},
+        {"GRAF2SUP.DAT", 51, "0.0000000E+00 0.1400000E+01  <--   1 (X,Y+f*SIGMAY)",
+         "0.1000000E+01 0.3447214E+01  <--  41 (X,Y+f*SIGMAY)"},
+        {"GRAF2INF.DAT", 51, "0.0000000E+00 0.6000000E+00  <--   1 (X,Y-f*SIGMAY)",
+         "0.1000000E+01 0.2552786E+01  <--  41 (X,Y-f*SIGMAY)"},
+        {"Predict_sup.dat", 23, "0.00000E+00 0.20770E+01", "0.10000E+01 0.40954E+01"},
+        {"Predict_inf.dat", 23, "0.00000E+00 -.77033E-01", "0.10000E+01 0.19046E+01"},
+    };
+    for (const Layout& layout : layouts) {
+        const std::vector<std::string> lines = lines_of(dir.read(layout.file));
+        ASSERT_EQ(lines.size(), 41u) << layout.file;
+        for (const std::string& line : lines) EXPECT_EQ(line.size(), layout.length) << layout.file << ": " << line;
+        EXPECT_EQ(lines.front(), layout.first) << layout.file;
+        EXPECT_EQ(lines.back(), layout.last) << layout.file;
+    }
+    EXPECT_EQ(dir.read("AVS"), "  1\r\n");
+    EXPECT_TRUE(dir.exists("inifim.d"));  // the graph builder deletes it, not the curve builder
+}
+
+TEST_F(CurveBuild, AngleRuleWritesDegrees) {
+    dados.angle_in_degrees = 1;
+    dados.model_number = 61;  // A.sin(B.X)
+    write_dados();
+    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
+    dir.write("inifim.d", "0 180\r\n41\r\n");
+    builder.build_curve_files();
+    const std::vector<std::string> lines = lines_of(dir.read("GRAFIC3.DAT"));
+    ASSERT_EQ(lines.size(), 41u);
+    EXPECT_EQ(lines[1].substr(0, 27), "0.4500000E+01 0.1564345E+00");  // sin(2 x 4.5 degrees)
+    EXPECT_EQ(lines[39].substr(0, 13), "0.1755000E+03");
+    EXPECT_EQ(lines[40].substr(0, 13), "0.1800000E+03");
+    // No result: every band coincides with the curve.
+    EXPECT_EQ(lines_of(dir.read("GRAF2SUP.DAT"))[1].substr(0, 27), lines[1].substr(0, 27));
+    EXPECT_EQ(lines_of(dir.read("Predict_inf.dat"))[1], "0.45000E+01 0.15643E+00");
+}
+
+TEST_F(CurveBuild, FailuresBeforeTheFirstWriteChangeNothing) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+        FileErrorKind kind;
+    };
+    const Case cases[] = {
+        {"no DADOS.DAD", "DADOS.DAD", nullptr, FileErrorKind::file_not_found},
+        {"no SOAIS.DAD", "SOAIS.DAD", nullptr, FileErrorKind::file_not_found},
+        {"short SOAIS.DAD", "SOAIS.DAD", "2.0 1.0\r\n0.01 0.0\r\n", FileErrorKind::end_of_file},
+        {"one curve point", "inifim.d", "0 1\r\n1\r\n", FileErrorKind::out_of_storage},
+        {"too many curve points", "inifim.d", "0 1\r\n501\r\n", FileErrorKind::out_of_storage},
+        {"no request", "inifim.d", nullptr, FileErrorKind::end_of_file},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.path() / "INIFIM.D");  // left by the case without a request
+        SetUp();
+        if (c.content) {
+            dir.write(c.file, c.content);
+        } else {
+            std::filesystem::remove(dir.path() / c.file);
+        }
+        try {
+            builder.build_curve_files();
+            ADD_FAILURE() << c.what;
+        } catch (const RuntimeFileError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.what;
+        }
+        for (const char* name : curve_files) expect_old(name);
+        EXPECT_FALSE(dir.exists("AVS")) << c.what;
+    }
+    EXPECT_TRUE(dir.exists("INIFIM.D"));  // a missing request is created empty, and stays
+}
+
+TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
+    // sqrt(A - (X - B)^2) with A = 1, B = 0 on -1 to 0: the step of B leaves the domain at X = -1.
+    dados.model_number = 25;
+    dados.starting = {1.0, 0.0};
+    write_dados();
+    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
+    dir.write("inifim.d", "-1 0\r\n41\r\n");
+    MathErrorEndsProgram hook;
+    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
+    expect_new("GRAFIC3.DAT");
+    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
+    EXPECT_FALSE(dir.exists("AVS"));
+}
+
+TEST_F(CurveBuild, UnwritablePredictionFileKeepsTheOldPrediction) {
+    std::filesystem::remove(dir.path() / "Predict_sup.dat");
+    std::filesystem::create_directory(dir.path() / "Predict_sup.dat");
+    EXPECT_THROW(builder.build_curve_files(), RuntimeFileError);
+    for (const char* name : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT"}) expect_new(name);
+    expect_old("Predict_inf.dat");
+    EXPECT_FALSE(dir.exists("AVS") && !std::filesystem::is_directory(dir.path() / "AVS"));
+}
+
+TEST_F(CurveBuild, UnwritableMarkerAfterAllCurveFiles) {
+    std::filesystem::create_directory(dir.path() / "AVS");
+    EXPECT_THROW(builder.build_curve_files(), RuntimeFileError);
+    for (const char* name : curve_files) expect_new(name);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "AVS"));
+}
+
+}  // namespace
+}  // namespace curvola
