@@ -1,0 +1,291 @@
+// Bad input in the directory or the formula: whatever the files hold, a build
+// ends in a named outcome, never in a crash, and the user's files are either
+// untouched or complete.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "formula/formula.h"
+#include "tests/scenarios/scenario.h"
+
+namespace curvola {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Outcome {
+    drawn,           // the graph is drawn and the caption editor opened
+    range_message,   // "Values out of the range ..." and the end of the program, status 0
+    runtime_error,   // a run-time file error naming `file`
+};
+
+struct Row {
+    const char* name;
+    const char* example;
+    std::function<void(const TempDir&)> setup;
+    Outcome outcome;
+    const char* file = "";  // the file a run-time error names
+    std::function<void(const Scenario&)> check = nullptr;
+};
+
+std::string garbage(std::size_t size) {
+    std::mt19937 rng(5);
+    std::string out(size, '\0');
+    for (auto& c : out) c = static_cast<char>(0x80 + rng() % 0x80);  // no digit, no line end
+    return out;
+}
+
+void make_directory(const TempDir& d, const char* name) {
+    fs::remove(d.path() / name);
+    fs::create_directory(d.path() / name);
+}
+
+// DADOS.DAD of the decay example with one count replaced (line 5: n, 6: m, 7: k).
+std::function<void(const TempDir&)> dados_count(int line, const std::string& value) {
+    return [line, value](const TempDir& d) {
+        std::istringstream in(d.read("DADOS.DAD"));
+        std::string out, text;
+        for (int i = 1; std::getline(in, text); ++i) out += (i == line ? value + "\r" : text) + "\n";
+        d.write("DADOS.DAD", out);
+    };
+}
+
+const std::string sentinel = "0.1000000E+01 0.1000000E+01  <--   1 (X,Y)\r\n";
+
+void with_sentinel_curves(const TempDir& d) {
+    for (const char* name : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat",
+                             "Predict_inf.dat"})
+        d.write(name, sentinel);
+}
+
+void curves_untouched(const Scenario& s) {
+    for (const char* name : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat",
+                             "Predict_inf.dat"})
+        EXPECT_EQ(s.dir.read(name), sentinel) << name;
+    EXPECT_FALSE(s.dir.exists("AVS"));
+}
+
+void curves_complete(const Scenario& s) {
+    auto count = s.lines("GRAFIC3.DAT").size();
+    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"})
+        EXPECT_EQ(s.lines(name).size(), count) << name;
+}
+
+const Row rows[] = {
+    // The data file.
+    {"empty data file", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", ""); },
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.dialog_ids().front(), 107); }},
+    {"missing data file", "decay-fit", [](const TempDir& d) { fs::remove(d.path() / "GRAFIC1.DAT"); },
+     Outcome::drawn, "",
+     [](const Scenario& s) { EXPECT_TRUE(s.dir.exists("GRAFIC1.DAT")); }},
+    {"data file is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC1.DAT"); },
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, -1); }},
+    {"binary garbage as data", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", garbage(4096)); },
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 0); }},
+    {"a 10-megabyte single line", "decay-fit",
+     [](const TempDir& d) { d.write("GRAFIC1.DAT", std::string(10 << 20, 'x')); }, Outcome::drawn, "",
+     [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 0); }},
+    {"600 points are cut at 500", "decay-fit",
+     [](const TempDir& d) {
+         std::string lines;
+         for (int i = 1; i <= 600; ++i) lines += std::to_string(i) + " " + std::to_string(i % 7) + "\r\n";
+         d.write("GRAFIC1.DAT", lines);
+     },
+     Outcome::drawn, "",
+     [](const Scenario& s) {
+         EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 500);
+         EXPECT_EQ(s.viewer.graph_memory.data_x[500], 500.0f);
+     }},
+    {"CR LF and LF mixed", "decay-fit",
+     [](const TempDir& d) { d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 3.5\n1.5 3.0\r\n2.0 2.4\n"); },
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 4); }},
+    {"NaN, Infinity and 1e400 in the data", "decay-fit",
+     [](const TempDir& d) {
+         d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 NaN\r\nInfinity 3.0\r\n1.5 1e400\r\n2.0 2.4\r\n");
+     },
+     // The range check looks at the curves, which come from the fit: the points
+     // are drawn on an axis that reaches them.
+     Outcome::drawn, "", curves_complete},
+    // The curve files of a function graph.
+    {"Infinity in a prepared curve", "function-graph",
+     [](const TempDir& d) { d.write("GRAFIC3.DAT", "0 0\r\n1 Infinity\r\n2 1\r\n"); },
+     Outcome::range_message},
+    {"1e400 in a prepared curve", "function-graph",
+     [](const TempDir& d) { d.write("GRAFIC3.DAT", "0 0\r\n1 1e400\r\n2 1\r\n"); },
+     Outcome::range_message},
+    {"NaN in a prepared curve", "function-graph",
+     [](const TempDir& d) { d.write("GRAFIC3.DAT", "0 0\r\n1 NaN\r\n2 1\r\n"); }, Outcome::drawn},
+    {"a prepared curve is a directory", "function-graph",
+     [](const TempDir& d) { make_directory(d, "graf_5.dat"); }, Outcome::runtime_error, "graf_5.dat"},
+    {"iteste.npa is a directory", "function-graph",
+     [](const TempDir& d) { make_directory(d, "iteste.npa"); }, Outcome::runtime_error, "iteste.npa"},
+    // The fit's files.
+    {"missing DADOS.DAD", "decay-fit",
+     [](const TempDir& d) { with_sentinel_curves(d); fs::remove(d.path() / "DADOS.DAD"); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"empty DADOS.DAD", "decay-fit",
+     [](const TempDir& d) { with_sentinel_curves(d); d.write("DADOS.DAD", ""); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"DADOS.DAD is a directory", "decay-fit",
+     [](const TempDir& d) { with_sentinel_curves(d); make_directory(d, "DADOS.DAD"); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"binary garbage as DADOS.DAD", "decay-fit",
+     [](const TempDir& d) { with_sentinel_curves(d); d.write("DADOS.DAD", garbage(2000)); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"n = 501", "decay-fit", [](const TempDir& d) { with_sentinel_curves(d); dados_count(5, "501")(d); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"n negative", "decay-fit", [](const TempDir& d) { with_sentinel_curves(d); dados_count(5, "-3")(d); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"m = 2", "decay-fit", [](const TempDir& d) { with_sentinel_curves(d); dados_count(6, "2")(d); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"k = 11", "decay-fit", [](const TempDir& d) { with_sentinel_curves(d); dados_count(7, "11")(d); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"k negative", "decay-fit", [](const TempDir& d) { with_sentinel_curves(d); dados_count(7, "-1")(d); },
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+    {"missing SOAIS.DAD", "decay-fit",
+     [](const TempDir& d) { with_sentinel_curves(d); fs::remove(d.path() / "SOAIS.DAD"); },
+     Outcome::runtime_error, "SOAIS.DAD", curves_untouched},
+    {"SOAIS.DAD short by one number", "decay-fit",
+     [](const TempDir& d) {
+         with_sentinel_curves(d);
+         std::string text = d.read("SOAIS.DAD");
+         d.write("SOAIS.DAD", text.substr(0, text.rfind('\n', text.size() - 2) + 1));
+     },
+     Outcome::runtime_error, "SOAIS.DAD", curves_untouched},
+    // The formula.
+    {"120 nested parentheses", "user-formula",
+     [](const TempDir& d) {
+         d.write("iteste.npa", "1 0\r\n   Y  = " + std::string(120, '(') + "x" + std::string(120, ')') +
+                                   "*a\r\n");
+     },
+     Outcome::drawn, "", curves_complete},
+};
+
+TEST(BadInput, EachRowEndsInItsOutcome) {
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Scenario s(row.example);
+        row.setup(s.dir);
+        int status = -1;
+        try {
+            s.start();
+            // Any dialog: its OK, with the options unchecked.
+            for (int i = 0; i < 4; ++i) s.platform.dialog_script.push_back({0, {}, {}, dialog_ok});
+            status = s.choose(graph_menu, 1);
+        } catch (const ProgramExit& e) {
+            status = e.status;
+        } catch (const RuntimeFileError& e) {
+            EXPECT_EQ(row.outcome, Outcome::runtime_error) << e.what();
+            EXPECT_NE(e.file().find(row.file), std::string::npos) << e.what();
+            if (row.check) row.check(s);
+            continue;
+        }
+        switch (row.outcome) {
+            case Outcome::drawn:
+                EXPECT_EQ(status, -1);
+                EXPECT_EQ(s.viewer.build_mode, 1);
+                EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id, 101);
+                break;
+            case Outcome::range_message:
+                EXPECT_EQ(status, 0);
+                ASSERT_FALSE(s.platform.messages.empty());
+                EXPECT_EQ(s.platform.messages.back().text,
+                          "Values out of the range from -1.0e+25 up to 1.0e+25. Modify its units and try again!");
+                break;
+            case Outcome::runtime_error:
+                ADD_FAILURE() << "no run-time error; status " << status;
+                break;
+        }
+        if (row.check) row.check(s);
+    }
+}
+
+// The curve builder refuses a request it cannot hold; the viewer never writes one.
+TEST(BadInput, ARequestOfOneOr501PointsIsRefused) {
+    for (const char* count : {"1", "501", "0", "-5"}) {
+        SCOPED_TRACE(count);
+        TempDir dir;
+        dir.copy_from(example_dir("decay-fit"));
+        with_sentinel_curves(dir);
+        dir.write("inifim.d", std::string("   1.000000       10.00000    \r\n") + count + "\r\n");
+        CurveBuilder builder;
+        try {
+            builder.build_curve_files();
+            ADD_FAILURE() << "built " << count << " points";
+        } catch (const RuntimeFileError& e) {
+            std::string file = e.file();
+            for (auto& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_NE(file.find("inifim.d"), std::string::npos) << e.what();
+        }
+        for (const char* name : {"GRAFIC3.DAT", "Predict_sup.dat"}) EXPECT_EQ(dir.read(name), sentinel);
+        EXPECT_FALSE(dir.exists("AVS"));
+    }
+}
+
+// Every byte value in a formula compiles or is refused; evaluating what compiles is safe.
+TEST(BadInput, EveryByteValueInAFormula) {
+    std::vector<std::string> names;
+    for (const char* n : {"x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"})
+        names.push_back(std::string(n) + std::string(10 - std::string(n).size(), ' '));
+    const double values[12] = {1.5, 1.5, 2, 0.5, 1.5, 0.1, 0, 0, 0, 0, 0, 0};
+    for (int b = 0; b < 256; ++b) {
+        for (const std::string& pattern : {std::string("a*x#+b"), std::string("#"), std::string("(x#)")}) {
+            std::string text = pattern;
+            text[text.find('#')] = static_cast<char>(b);
+            text.resize(255, ' ');
+            Formula formula;
+            std::string status;
+            formula.expr_compile(text, names, status);
+            ASSERT_TRUE(status == "ok   " || status == "error") << b;
+            if (status == "ok   ") formula.expr_evaluate(values);
+        }
+    }
+}
+
+// Files the program may not write: the outcome needs a user whom the system
+// refuses, so these rows are skipped when the tests run with full rights.
+bool can_write_read_only_file() {
+    TempDir probe(false);
+    auto path = probe.path() / "probe";
+    std::ofstream(path) << "x";
+    chmod(path.c_str(), 0444);
+    return access(path.c_str(), W_OK) == 0;
+}
+
+TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
+    if (can_write_read_only_file()) GTEST_SKIP() << "running with rights that ignore read-only files";
+    Scenario s("decay-fit");
+    with_sentinel_curves(s.dir);
+    chmod((s.dir.path() / "GRAF2SUP.DAT").c_str(), 0444);
+    s.start();
+    s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
+    try {
+        s.platform.choose(graph_menu, 1);
+        ADD_FAILURE() << "the build wrote over a read-only file";
+    } catch (const RuntimeFileError& e) {
+        EXPECT_NE(e.file().find("GRAF2SUP.DAT"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(s.dir.read("GRAF2SUP.DAT"), sentinel);
+    EXPECT_FALSE(s.dir.exists("AVS"));
+}
+
+TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
+    if (can_write_read_only_file()) GTEST_SKIP() << "running with rights that ignore read-only directories";
+    Scenario s("function-graph");
+    s.start();
+    chmod(s.dir.path().c_str(), 0555);
+    s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
+    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    chmod(s.dir.path().c_str(), 0755);
+    EXPECT_FALSE(s.dir.exists("NOMES"));
+    EXPECT_EQ(s.viewer.build_mode, 1);
+    EXPECT_GT(s.count("draw_line_to"), 20u);
+}
+
+}  // namespace
+}  // namespace curvola
