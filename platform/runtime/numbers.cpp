@@ -63,7 +63,7 @@ std::int32_t truncate_to_int(double value) {
 }
 
 std::string format_exponent(double value, int digits) {
-    if (digits < 1) digits = 1;
+    digits = digits < 1 ? 1 : digits > 40 ? 40 : digits;
     const std::size_t width = static_cast<std::size_t>(digits) + 6;
     if (!std::isfinite(value)) return right_aligned(non_finite_text(value, width), width);
     if (value == 0.0) return "0." + std::string(static_cast<std::size_t>(digits), '0') + "E+00";

@@ -17,7 +17,7 @@ std::int32_t truncate_to_int(double value);
 // one character more); a value that is not finite is "NaN", "Infinity" or
 // "-Infinity" right-aligned in the field, "Inf" or "-Inf" where the long
 // form would not fit (digits 1 and 2).
-// `digits` below 1 counts as 1.
+// `digits` is taken within 1 to 40.
 std::string format_exponent(double value, int digits);
 
 // Free-form writing of a single-precision value: 15 characters. When the

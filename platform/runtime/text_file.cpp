@@ -68,8 +68,6 @@ bool entry_exists(const std::string& path) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-bool equals_folded(std::string_view text, std::string_view lower) { return same_name(text, lower); }
-
 // A real field: [sign] (digits [. digits] | . digits) [(E|e|D|d) [sign] digits],
 // or [sign] NaN / Inf / Infinity, the forms the number writers produce for
 // values that are not finite. A value beyond the range of T reads as an
@@ -80,11 +78,11 @@ bool parse_real(std::string_view field, T& value) {
     bool negative = false;
     if (i < field.size() && (field[i] == '+' || field[i] == '-')) negative = field[i++] == '-';
     const std::string_view body = field.substr(i);
-    if (equals_folded(body, "nan")) {
+    if (same_name(body, "nan")) {
         value = std::numeric_limits<T>::quiet_NaN();
         return true;
     }
-    if (equals_folded(body, "inf") || equals_folded(body, "infinity")) {
+    if (same_name(body, "inf") || same_name(body, "infinity")) {
         value = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
     }
