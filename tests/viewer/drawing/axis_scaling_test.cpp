@@ -1,0 +1,197 @@
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/runtime/numbers.h"
+#include "tests/support/temp_dir.h"
+#include "tests/viewer/drawing/drawing_test_support.h"
+#include "viewer/axis_scaling.h"
+
+namespace curvola {
+namespace {
+
+TEST(RoundTickStep, OneSignificantDigitThroughItsFile) {
+    struct Case {
+        float r;
+        const char* line;
+        float step;
+    } cases[] = {
+        {0.37f, "0.4E+00", 0.4f}, {7.5f, "0.8E+01", 8},    {950, "0.1E+04", 1000},
+        {0.25f, "0.2E+00", 0.2f}, {2.5f, "0.2E+01", 2},    {4.5f, "0.4E+01", 4},
+        {1.5f, "0.2E+01", 2},     {0.15f, "0.2E+00", 0.2f},  // 0.15f lies just above 0.15
+        {0.35f, "0.3E+00", 0.3f},                           // 0.35f lies just below 0.35
+        {9.6f, "0.1E+02", 10},    {0.0123f, "0.1E-01", 0.01f},
+    };
+    TempDir dir;
+    dir.write("deltax", "left over from elsewhere\r\n");  // overwritten, then deleted
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        EXPECT_EQ(format_exponent(c.r, 1), c.line);
+        EXPECT_EQ(round_tick_step(c.r, "deltax"), c.step);
+        EXPECT_FALSE(dir.exists("deltax"));
+    }
+}
+
+struct ScaleCase {
+    const char* name;
+    Axis axis;
+    float lo, hi;
+    int axis_case, sub_case;
+    float step;
+    std::vector<float> ticks;
+    float scale;
+    int axis_line;
+};
+
+TEST(ScaleAxis, WorkedExamplesOn800x600) {
+    const ScaleCase cases[] = {
+        {"x 0 to 1", Axis::x, 0, 1, 11, 0, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 569, 160},
+        {"x 3.2 to 7.9", Axis::x, 3.2f, 7.9f, 11, 0, 2, {0, 2, 4, 6, 8}, 71.125f, 160},
+        {"x 100 to 103", Axis::x, 100, 103, 11, 1, 0.8f,
+         {99.2f, 100, 100.8f, 101.6f, 102.4f, 103.2f}, 142.24945f, 160},
+        {"x -5 to 3", Axis::x, -5, 3, 21, 0, 2, {-6, -4, -2, 0, 2, 4}, 56.9f, 501},
+        {"x -10 to -8", Axis::x, -10, -8, 22, 1, 0.5f, {-10, -9.5f, -9, -8.5f, -8}, 284.5f, 729},
+        {"x -10 to -2", Axis::x, -10, -2, 22, 0, 2, {-10, -8, -6, -4, -2, 0}, 56.9f, 729},
+        {"y 0 to 1", Axis::y, 0, 1, 11, 0, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 359, 424},
+        {"y all 5", Axis::y, 5, 5, 11, 0, 1, {0, 1, 2, 3, 4, 5, 6}, 59.833332f, 424},
+        {"y all -5", Axis::y, -5, -5, 22, 0, 1, {-6, -5, -4, -3, -2, -1, 0}, 59.833332f, 65},
+        {"y all 0", Axis::y, 0, 0, 11, 0, 1, {0, 1, 2, 3, 4}, 89.75f, 424},
+        {"y -3 to 2", Axis::y, -3, 2, 21, 0, 1, {-3, -2, -1, 0, 1, 2}, 71.8f, 208},
+        {"y 1000 to 1001", Axis::y, 1000, 1001, 11, 1, 0.2f,
+         {999.8f, 1000, 1000.2f, 1000.4f, 1000.6f, 1000.8f, 1001}, 299.14841f, 424},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, testing::area_800());
+        EXPECT_EQ(a.axis_case, c.axis_case);
+        if (c.axis_case != 21) {
+            EXPECT_EQ(a.sub_case, c.sub_case);
+        }
+        EXPECT_FLOAT_EQ(a.tick_step, c.step);
+        ASSERT_EQ(a.tick_count, static_cast<int>(c.ticks.size()));
+        for (std::size_t k = 0; k < c.ticks.size(); ++k)
+            EXPECT_FLOAT_EQ(a.tick_values[k], c.ticks[k]) << k;
+        EXPECT_EQ(a.axis_start, a.tick_values[0]);
+        EXPECT_EQ(a.axis_end, a.tick_values[c.ticks.size() - 1]);
+        EXPECT_FLOAT_EQ(a.scale, c.scale);
+        EXPECT_EQ(a.axis_line, c.axis_line);
+        EXPECT_FALSE(dir.exists(c.axis == Axis::x ? "deltax" : "deltay"));
+    }
+}
+
+TEST(ScaleAxis, StepsThatCannotMoveATickStillGiveASoundAxis) {
+    const float five = 5.0f;
+    struct Case {
+        const char* name;
+        float lo, hi;
+    } cases[] = {
+        {"5 and the next value above", five, std::nextafter(five, 10.0f)},
+        {"0 and the smallest value", 0.0f, std::numeric_limits<float>::denorm_min()},
+        {"-5 and the next value below", std::nextafter(-five, -10.0f), -five},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AxisScale a = scale_axis(Axis::y, c.lo, c.hi, testing::area_800());
+        ASSERT_GE(a.tick_count, 2);
+        ASSERT_LE(a.tick_count, max_ticks);
+        for (int k = 1; k < a.tick_count; ++k)
+            EXPECT_LT(a.tick_values[k - 1], a.tick_values[k]) << k;
+        EXPECT_LE(a.axis_start, c.lo);
+        EXPECT_GE(a.axis_end, c.hi);
+        EXPECT_TRUE(std::isfinite(a.scale) && a.scale > 0) << a.scale;
+    }
+}
+
+TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
+    TempDir dir;
+    GraphMemory m;
+    m.plot_area = testing::area_800();
+    m.scaling.x_value_min = -5;
+    m.scaling.x_value_max = 3;
+    m.scaling.y_value_min = -3;
+    m.scaling.y_value_max = 2;
+    scale_axes(m);
+    const ScalingState& s = m.scaling;
+    EXPECT_EQ(s.x_axis_case, 21);
+    EXPECT_EQ(s.x_tick_count, 6);
+    EXPECT_EQ(s.x_axis_start, -6.0f);
+    EXPECT_EQ(s.x_axis_end, 4.0f);
+    EXPECT_EQ(s.y_axis_column, 501);
+    EXPECT_EQ(s.y_axis_case, 21);
+    EXPECT_EQ(s.y_tick_count, 6);
+    EXPECT_FLOAT_EQ(s.y_scale, 71.8f);
+    EXPECT_EQ(s.x_axis_row, 208);
+}
+
+// Tick values set directly, as scale_axes leaves them.
+ScalingState ticks(std::vector<float> x, std::vector<float> y) {
+    ScalingState s;
+    s.x_tick_count = static_cast<int>(x.size());
+    s.y_tick_count = static_cast<int>(y.size());
+    for (std::size_t k = 0; k < x.size(); ++k) s.x_tick_values[k] = x[k];
+    for (std::size_t k = 0; k < y.size(); ++k) s.y_tick_values[k] = y[k];
+    return s;
+}
+
+TEST(TickLabels, ThroughTheScratchFile) {
+    struct Case {
+        const char* name;
+        ScalingState scaling;
+        int width, axes_equal;
+        std::string file;
+        std::vector<std::string> x_labels, y_labels;
+    } cases[] = {
+        {"x -5 to 3, five digits",
+         ticks({-6, -4, -2, 0, 2, 4}, {0, 1}),
+         800, 0,
+         "-.60000E+01 -.40000E+01 -.20000E+01 0.00000E+00 0.20000E+01 0.40000E+01\r\n"
+         "0.00000E+00 0.10000E+01\r\n",
+         {"-.60000E+01 ", "-.40000E+01 ", "-.20000E+01 ", "0.00000E+00 ", "0.20000E+01 ",
+          "0.40000E+01 "},
+         {"0.00000E+00 ", "0.10000E+01 "}},
+        {"x 100 to 103 with axes 1 : 1, two digits",
+         ticks({99.2f, 100, 100.8f, 101.6f, 102.4f, 103.2f}, {0, 1}),
+         2401, 1,
+         "0.99E+02 0.10E+03 0.10E+03 0.10E+03 0.10E+03 0.10E+03\r\n"
+         "0.00000E+00 0.10000E+01\r\n",
+         {"0.99E+02    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ",
+          "0.10E+03    "},
+         {"0.00000E+00 ", "0.10000E+01 "}},
+        {"canvas 640: four x digits, five y digits",
+         ticks({0, 0.2f}, {-6, 2}),
+         640, 0,
+         "0.0000E+00 0.2000E+00\r\n-.60000E+01 0.20000E+01\r\n",
+         {"0.0000E+00  ", "0.2000E+00  "},
+         {"-.60000E+01 ", "0.20000E+01 "}},
+        {"ten x ticks take two lines",
+         ticks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}),
+         800, 0,
+         "0.10000E+01 0.20000E+01 0.30000E+01 0.40000E+01 0.50000E+01 0.60000E+01 "
+         "0.70000E+01 0.80000E+01 0.90000E+01\r\n"
+         "0.10000E+02\r\n"
+         "0.00000E+00 0.10000E+01\r\n",
+         {"0.10000E+01 ", "0.20000E+01 ", "0.30000E+01 ", "0.40000E+01 ", "0.50000E+01 ",
+          "0.60000E+01 ", "0.70000E+01 ", "0.80000E+01 ", "0.90000E+01 ", "0.10000E+02 "},
+         {"0.00000E+00 ", "0.10000E+01 "}},
+    };
+    TempDir dir;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_tick_values(c.scaling, x_label_digits(c.width, c.axes_equal));
+        EXPECT_EQ(dir.read("maxmin"), c.file);
+        read_tick_labels(c.scaling);
+        EXPECT_FALSE(dir.exists("maxmin"));
+        for (std::size_t k = 0; k < c.x_labels.size(); ++k)
+            EXPECT_EQ(c.scaling.x_tick_labels[k], c.x_labels[k]) << "x label " << k + 1;
+        for (std::size_t k = 0; k < c.y_labels.size(); ++k)
+            EXPECT_EQ(c.scaling.y_tick_labels[k], c.y_labels[k]) << "y label " << k + 1;
+    }
+}
+
+}  // namespace
+}  // namespace curvola

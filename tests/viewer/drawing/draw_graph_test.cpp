@@ -1,0 +1,161 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas.h"
+#include "tests/support/scripted_platform.h"
+#include "tests/support/temp_dir.h"
+#include "tests/viewer/drawing/drawing_test_support.h"
+#include "viewer/sections.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+namespace {
+
+// A typical data graph: 20 points with error bars, the fitted line, both
+// bands and prediction bands, grid and different colours.
+void typical_data_graph(GraphMemory& m) {
+    m.graph_point_count = 20;
+    for (int i = 1; i <= 20; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        m.data_x[k] = static_cast<float>(i);
+        m.data_y[k] = static_cast<float>(2 + 0.5 * i + 0.8 * std::sin(1.7 * i));
+        m.data_sigma[k] = 0.6f;
+    }
+    m.fit_curve_count = m.upper_band_count = m.lower_band_count = 41;
+    for (int i = 1; i <= 41; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double x = 1 + (i - 1) * 19.0 / 40;
+        const double half = 0.3 + 0.02 * (x - 10.5) * (x - 10.5);
+        m.fit_curve_x[k] = m.upper_band_x[k] = m.lower_band_x[k] = static_cast<float>(x);
+        m.fit_curve_y[k] = static_cast<float>(2 + 0.5 * x);
+        m.upper_band_y[k] = static_cast<float>(2 + 0.5 * x + half);
+        m.lower_band_y[k] = static_cast<float>(2 + 0.5 * x - half);
+        m.upper_prediction_y[k] = static_cast<float>(2 + 0.5 * x + half + 1.2);
+        m.lower_prediction_y[k] = static_cast<float>(2 + 0.5 * x - half - 1.2);
+    }
+    m.npa_prediction_flag = 1;
+    GraphOptions& o = m.graph_options;
+    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = 1;
+    o.opt_different_colors = 1;
+}
+
+struct Graph {
+    TempDir dir;
+    ScriptedPlatform platform;
+    Viewer viewer{platform};
+
+    void canvas(int width, int height, bool render = false) {
+        viewer.window_config.x_pixels = static_cast<std::int16_t>(width);
+        viewer.window_config.y_pixels = static_cast<std::int16_t>(height);
+        platform.set_window_config(viewer.window_config);
+        if (render) platform.enable_rendering();
+        platform.set_background_rgb(0xFFFFFF);
+        platform.clear_screen();
+        platform.clear_calls();
+    }
+    std::size_t first(const std::string& op) const {
+        auto it = std::find_if(platform.calls.begin(), platform.calls.end(),
+                               [&](const PlatformCall& c) { return c.op == op; });
+        return static_cast<std::size_t>(it - platform.calls.begin());
+    }
+};
+
+TEST(DrawGraph, StepsInOrderAndNoScratchFilesLeft) {
+    Graph g;
+    g.canvas(800, 600);
+    typical_data_graph(g.viewer.graph_memory);
+    draw_graph(g.viewer);
+    const auto& calls = g.platform.calls;
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), (PlatformCall{"set_color_index", {0}, ""}));
+    EXPECT_LT(g.first("draw_rectangle"), g.first("set_font"));
+    EXPECT_EQ(calls[g.first("set_font")].text, "t'Arial'h16");
+    EXPECT_LT(g.first("set_font"), g.first("draw_text"));
+    EXPECT_LT(g.first("draw_text"), g.first("sleep_ms"));
+    // 500 ms before the points, 100 ms after each of the 20, 500 ms before
+    // each of the five curves.
+    EXPECT_EQ(g.platform.slept_ms, 500 + 20 * 100 + 5 * 500);
+    for (const char* name : {"deltax", "deltay", "maxmin"}) EXPECT_FALSE(g.dir.exists(name)) << name;
+    const ScalingState& s = g.viewer.graph_memory.scaling;
+    EXPECT_EQ(g.viewer.graph_memory.plot_area.bottom, 424);
+    EXPECT_EQ(s.x_tick_labels[0], "0.00000E+00 ");
+    EXPECT_TRUE(g.platform.messages.empty());
+}
+
+TEST(DrawGraph, YesToEqualScalesThenAZoom) {
+    Graph g;
+    g.viewer.axes_equal_option = 1;
+    GraphMemory& m = g.viewer.graph_memory;
+    m.fit_curve_count = 2;
+    testing::set_points(m.fit_curve_x, {0, 2});
+    testing::set_points(m.fit_curve_y, {0, 1});
+    g.platform.message_box_script = {message_box_yes};
+    g.canvas(800, 600);
+    draw_graph(g.viewer);
+    ASSERT_EQ(g.platform.messages.size(), 1u);
+    EXPECT_EQ(g.platform.messages[0].text.substr(0, 54),
+              "The x and y scales are:   179.5000    and    359.0000.");
+    EXPECT_EQ(m.scaling.x_scale, 179.5f);
+    EXPECT_EQ(m.scaling.y_scale, 179.5f);
+    // The y scale was reduced: its axis has no labels; the x axis keeps its five.
+    EXPECT_EQ(g.platform.calls_of("draw_text").size(), 5u);
+    EXPECT_EQ(g.platform.calls_of("draw_rectangle").size(), 1u);
+
+    g.canvas(1001, 750);
+    draw_graph(g.viewer);
+    EXPECT_EQ(g.platform.messages.size(), 1u);
+    EXPECT_TRUE(g.platform.calls_of("beep").empty());
+    EXPECT_EQ(m.plot_area.right, 649);
+    EXPECT_EQ(m.scaling.x_scale, m.scaling.y_scale);
+    EXPECT_EQ(m.scaling.x_scale, std::min(m.scaling.x_scale_before_question,
+                                          m.scaling.y_scale_before_question));
+}
+
+// Text is drawn only with the application's font database.
+void ensure_application() {
+    static int argc = 1;
+    static char name[] = "viewer_drawing_tests";
+    static char* argv[] = {name, nullptr};
+    // Never destroyed: Qt's own statics are gone by the time a static would be.
+    static QGuiApplication* app = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        return QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// Renders the typical graph for a person to look at (written outside the
+// repository).
+TEST(DrawGraph, RendersATypicalDataGraph) {
+    ensure_application();
+    struct Case {
+        int width, height;
+        const char* file;
+    } cases[] = {
+        {800, 600, "/tmp/curvola_drawing_800x600.png"},
+        {2401, 1801, "/tmp/curvola_drawing_2401x1801.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Graph g;
+        g.canvas(c.width, c.height, true);
+        typical_data_graph(g.viewer.graph_memory);
+        draw_graph(g.viewer);
+        ASSERT_NE(g.platform.canvas(), nullptr);
+        EXPECT_TRUE(g.platform.save_png(c.file));
+        const QImage& image = g.platform.canvas()->image();
+        const PlotArea& a = g.viewer.graph_memory.plot_area;
+        EXPECT_EQ(image.pixel(a.left, a.bottom) & 0xFFFFFF, 0x000000u) << "frame corner";
+        EXPECT_EQ(image.pixel(a.right, a.top) & 0xFFFFFF, 0x000000u) << "frame corner";
+        EXPECT_EQ(image.pixel(a.left + 30, a.top + 30) & 0xFFFFFF, 0xFFFFFFu) << "background";
+    }
+}
+
+}  // namespace
+}  // namespace curvola
