@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text_file.h"
@@ -106,30 +107,42 @@ void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
     }
 }
 
-// Nine values a line, separated by one blank.
-void write_values(TextWriter& writer, const TickValues& values, std::int32_t count, int digits) {
+// Nine values a line, separated by one blank; lines end in CR LF.
+void write_values(std::string& text, const TickValues& values, std::int32_t count, int digits) {
     std::string line;
     for (std::int32_t k = 0; k < count; ++k) {
         if (k % 9 != 0) line += ' ';
         line += format_exponent(values[static_cast<std::size_t>(k)], digits);
         if (k % 9 == 8 || k == count - 1) {
-            writer.write_line(line);
+            text += line + "\r\n";
             line.clear();
         }
     }
 }
 
+// The scratch files give the numbers their text form on the way through a
+// file. Where the directory cannot be written (a read-only folder of results)
+// the same text makes the round trip in memory, so the graph is still drawn.
+bool write_scratch(const std::string& name, const std::string& text) {
+    std::optional<TextWriter> writer = TextWriter::open(name);
+    if (!writer) return false;
+    writer->write(text);
+    return writer->commit();
+}
+
+TextReader read_scratch(const std::string& name, bool written, const std::string& text) {
+    if (written) return TextReader::open_or_throw(name, OpenMode::must_exist);
+    return TextReader::from_string(text, name);
+}
+
 }  // namespace
 
 float round_tick_step(float r, const std::string& file_name) {
-    {
-        TextWriter writer = TextWriter::open_or_throw(file_name);
-        writer.write_line(format_exponent(r, 1));
-        writer.commit_or_throw();
-    }
+    const std::string line = format_exponent(r, 1) + "\r\n";
+    const bool written = write_scratch(file_name, line);
     float step = 0.0f;
     {
-        TextReader reader = TextReader::open_or_throw(file_name, OpenMode::must_exist);
+        TextReader reader = read_scratch(file_name, written, line);
         reader.require(reader.read_fixed_real(7, step));
     }
     delete_files(file_name);
@@ -240,16 +253,16 @@ int x_label_digits(int width, std::int32_t axes_equal_option) {
     return width == 640 ? 4 : 5;
 }
 
-void write_tick_values(const ScalingState& s, int x_digits) {
-    TextWriter writer = TextWriter::open_or_throw("maxmin");
-    write_values(writer, s.x_tick_values, s.x_tick_count, x_digits);
-    write_values(writer, s.y_tick_values, s.y_tick_count, 5);
-    writer.commit_or_throw();
+void write_tick_values(ScalingState& s, int x_digits) {
+    s.tick_value_text.clear();
+    write_values(s.tick_value_text, s.x_tick_values, s.x_tick_count, x_digits);
+    write_values(s.tick_value_text, s.y_tick_values, s.y_tick_count, 5);
+    s.tick_value_file = write_scratch("maxmin", s.tick_value_text);
 }
 
 void read_tick_labels(ScalingState& s) {
     {
-        TextReader reader = TextReader::open_or_throw("maxmin", OpenMode::must_exist);
+        TextReader reader = read_scratch("maxmin", s.tick_value_file, s.tick_value_text);
         read_texts(reader, s.x_tick_labels, s.x_tick_count);
         read_texts(reader, s.y_tick_labels, s.y_tick_count);
     }

@@ -55,7 +55,8 @@ int x_label_digits(int width, std::int32_t axes_equal_option);
 
 // The two halves of making the tick labels: the values are written to
 // "maxmin", and later read back as texts, after which the file is deleted.
-void write_tick_values(const ScalingState& scaling, int x_digits);
+// In a directory that cannot be written the text stays in memory instead.
+void write_tick_values(ScalingState& scaling, int x_digits);
 void read_tick_labels(ScalingState& scaling);
 
 // The equal-scales question and its effect on the scales.

@@ -3,8 +3,10 @@
 // untouched or complete.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -247,44 +249,68 @@ TEST(BadInput, EveryByteValueInAFormula) {
     }
 }
 
-// Files the program may not write: the outcome needs a user whom the system
-// refuses, so these rows are skipped when the tests run with full rights.
-bool can_write_read_only_file() {
-    TempDir probe(false);
-    auto path = probe.path() / "probe";
-    std::ofstream(path) << "x";
-    chmod(path.c_str(), 0444);
-    return access(path.c_str(), W_OK) == 0;
+// Files the program may not write. The refusal needs a user whom the system
+// refuses: with full rights the test runs its body in a child process that has
+// given them up. The child answers with a bit per failed expectation.
+int run_without_rights(const std::function<int()>& body) {
+    if (geteuid() != 0) return body();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
+        int result = 100;
+        try {
+            result = body();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+        } catch (...) {
+        }
+        _exit(result);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
 }
 
 TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
-    if (can_write_read_only_file()) GTEST_SKIP() << "running with rights that ignore read-only files";
-    Scenario s("decay-fit");
-    with_sentinel_curves(s.dir);
-    chmod((s.dir.path() / "GRAF2SUP.DAT").c_str(), 0444);
-    s.start();
-    s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
-    try {
-        s.platform.choose(graph_menu, 1);
-        ADD_FAILURE() << "the build wrote over a read-only file";
-    } catch (const RuntimeFileError& e) {
-        EXPECT_NE(e.file().find("GRAF2SUP.DAT"), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(s.dir.read("GRAF2SUP.DAT"), sentinel);
-    EXPECT_FALSE(s.dir.exists("AVS"));
+    int failed = run_without_rights([] {
+        Scenario s("decay-fit");
+        with_sentinel_curves(s.dir);
+        chmod((s.dir.path() / "GRAF2SUP.DAT").c_str(), 0444);
+        s.start();
+        s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
+        int bits = 0;
+        try {
+            s.platform.choose(graph_menu, 1);
+            bits |= 1;  // the build wrote over a read-only file
+        } catch (const RuntimeFileError& e) {
+            if (e.file().find("GRAF2SUP.DAT") == std::string::npos) bits |= 2;
+        }
+        if (s.dir.read("GRAF2SUP.DAT") != sentinel) bits |= 4;
+        if (s.dir.exists("AVS")) bits |= 8;
+        return bits;
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
-    if (can_write_read_only_file()) GTEST_SKIP() << "running with rights that ignore read-only directories";
-    Scenario s("function-graph");
-    s.start();
-    chmod(s.dir.path().c_str(), 0555);
-    s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
-    chmod(s.dir.path().c_str(), 0755);
-    EXPECT_FALSE(s.dir.exists("NOMES"));
-    EXPECT_EQ(s.viewer.build_mode, 1);
-    EXPECT_GT(s.count("draw_line_to"), 20u);
+    int failed = run_without_rights([] {
+        Scenario s("function-graph");
+        s.start();
+        chmod(s.dir.path().c_str(), 0555);
+        s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
+        int bits = 0;
+        if (s.choose(graph_menu, 1) != -1) bits |= 1;
+        chmod(s.dir.path().c_str(), 0755);
+        if (s.dir.exists("NOMES")) bits |= 2;
+        if (s.viewer.build_mode != 1) bits |= 4;
+        if (s.count("draw_line_to") <= 20u) bits |= 8;
+        // The tick labels made their round trip in memory.
+        const auto& label = s.viewer.graph_memory.scaling.x_tick_labels[0];
+        if (label.substr(0, 2) != "0." && label.substr(0, 2) != "-.") bits |= 16;
+        if (s.dir.exists("maxmin") || s.dir.exists("deltax")) bits |= 32;
+        return bits;
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// A full build of an example in the real window (offscreen): the user chooses
+// the menu items and answers the settings, extrapolation and caption dialogs
+// by clicking their buttons.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <fstream>
+#include <vector>
+
+#include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform_impl.h"
+#include "platform/qt/template_dialog.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/scenarios/scenario.h"
+#include "viewer/coordinates.h"
+
+namespace curvola {
+namespace {
+
+QAction* find_item(QtPlatform& platform, const QString& text) {
+    for (QAction* title : platform.frame().menuBar()->actions())
+        for (QAction* item : title->menu()->actions())
+            if (item->text() == text && item->isEnabled() && title->isEnabled()) return item;
+    return nullptr;
+}
+
+TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
+    qt_test::application();
+    TempDir dir;
+    dir.copy_from(example_dir("decay-fit"));
+    QtPlatform platform;
+    Viewer viewer(platform);
+    std::vector<int> dialogs;
+    enum class Stage { starting, building, done } stage = Stage::starting;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
+            dialogs.push_back(dialog->template_id());
+            if (dialog->template_id() == 102) {
+                for (int box : {1006, 1012, 1014, 1015})
+                    dynamic_cast<QAbstractButton*>(dialog->control(box))->click();
+            } else if (dialog->template_id() == 106) {
+                dynamic_cast<QLineEdit*>(dialog->control(1001))->setText("0,25");
+                dynamic_cast<QLineEdit*>(dialog->control(1005))->setText("11");
+                dynamic_cast<QLineEdit*>(dialog->control(1009))->setText("60");
+            }
+            dynamic_cast<QPushButton*>(dialog->control(1))->click();
+            return;
+        }
+        if (auto* box = dynamic_cast<QMessageBox*>(modal)) {
+            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+            box->buttons().front()->click();
+            return;
+        }
+        if (modal) return;
+        if (stage == Stage::starting) {
+            if (QAction* graph = find_item(platform, "&Graph 2D")) {
+                stage = Stage::building;
+                graph->trigger();
+            }
+        } else if (stage == Stage::building && !dialogs.empty() && dialogs.back() == 101) {
+            if (QAction* exit = find_item(platform, "&Main menu")) {
+                stage = Stage::done;
+                exit->trigger();
+            }
+        }
+    });
+    poll.start();
+
+    const int status = platform.run([&](Platform&) { viewer.viewer_main(); });
+    poll.stop();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(stage, Stage::done);
+    EXPECT_EQ(dialogs, (std::vector<int>{102, 106, 101}));
+
+    // The curve files of the request.
+    auto lines = [&](const char* name) {
+        std::ifstream in(dir.path() / resolve_file_name(name));
+        std::vector<std::string> out;
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    };
+    auto curve = lines("GRAFIC3.DAT");
+    ASSERT_EQ(curve.size(), 60u);
+    EXPECT_EQ(curve.front().substr(0, 13), "0.2500000E+00");
+    EXPECT_EQ(curve.back().substr(0, 13), "0.1100000E+02");
+    EXPECT_EQ(lines("Predict_sup.dat").size(), 60u);
+
+    // The picture: the plot frame, a data point and a curve pixel are not white.
+    const QImage& image = platform.canvas().image();
+    const GraphMemory& m = viewer.graph_memory;
+    auto not_white = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    };
+    const int mid_row = (m.plot_area.top + m.plot_area.bottom) / 2;
+    EXPECT_TRUE(not_white(m.plot_area.left, mid_row)) << "left edge of the frame";
+    EXPECT_TRUE(not_white(m.plot_area.right, mid_row)) << "right edge of the frame";
+    EXPECT_TRUE(not_white(map_x_to_column(m, m.data_x[5]), map_y_to_row(m, m.data_y[5]))) << "data point 5";
+    EXPECT_TRUE(not_white(map_x_to_column(m, m.fit_curve_x[30]), map_y_to_row(m, m.fit_curve_y[30])))
+        << "curve point 30";
+}
+
+}  // namespace
+}  // namespace curvola
