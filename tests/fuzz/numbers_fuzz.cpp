@@ -28,11 +28,16 @@ static void check_close(double original, double read, int digits) {
         if (read != original) std::abort();
         return;
     }
+    const double tolerance = 0.51 * std::pow(10.0, 1 - digits);
+    // Rounding up next to the largest double writes a value beyond it.
+    if (std::isinf(read) && std::fabs(original) * (1 + tolerance) > 1.7976931348623157e308 &&
+        std::signbit(read) == std::signbit(original))
+        return;
     // Rounded to `digits` significant digits: the error stays within half a unit
     // of the last digit written (a little more for the widened single precision).
     double scale = std::fabs(original);
     if (scale < 1e-300) scale = 1e-300;
-    if (std::fabs(read - original) > scale * 0.51 * std::pow(10.0, 1 - digits) + 1e-300) std::abort();
+    if (std::fabs(read - original) > scale * tolerance + 1e-300) std::abort();
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
