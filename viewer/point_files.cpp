@@ -77,4 +77,24 @@ bool read_presence(const std::string& name) {
     return read_record_retrying(*file, {x, y});
 }
 
+PointExtremes PointExtremes::of(PointSpan<const double> x, PointSpan<const double> y, std::int32_t count) {
+    PointExtremes extremes{x[1], x[1], y[1], y[1]};
+    const std::int32_t last = std::min<std::int32_t>(count, 500);
+    for (std::int32_t k = 1; k <= last; ++k)
+        extremes.widen({x[k], x[k], y[k], y[k]});
+    return extremes;
+}
+
+void PointExtremes::widen(const PointExtremes& other) {
+    if (other.x_min < x_min) x_min = other.x_min;
+    if (other.x_max > x_max) x_max = other.x_max;
+    if (other.y_min < y_min) y_min = other.y_min;
+    if (other.y_max > y_max) y_max = other.y_max;
+}
+
+bool PointExtremes::out_of_range() const {
+    const double limit = graph_value_limit;
+    return y_min <= -limit || x_min <= -limit || x_max >= limit || y_max >= limit;
+}
+
 }  // namespace curvola

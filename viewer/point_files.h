@@ -39,4 +39,21 @@ bool read_sigma_counted(const std::string& name, std::int32_t count, PointSpan<f
 // Presence reading: true when the file exists and yields one point.
 bool read_presence(const std::string& name);
 
+// 1.0e25 as single precision holds it (9.999999562023526e24), compared in
+// double precision: a value whose magnitude reaches it cannot be scaled.
+inline constexpr double graph_value_limit = static_cast<double>(1.0e25f);
+
+// Smallest and largest abscissa and ordinate of the curve files read so far.
+struct PointExtremes {
+    double x_min, x_max, y_min, y_max;
+
+    // Starts from the pair at index 1, whatever an earlier reading left there,
+    // and takes in points 1 to `count`.
+    static PointExtremes of(PointSpan<const double> x, PointSpan<const double> y, std::int32_t count);
+    void widen(const PointExtremes& other);
+    // A bound equal to the limit is out of range. A NaN never replaces a bound
+    // and a NaN bound counts as in range.
+    bool out_of_range() const;
+};
+
 }  // namespace curvola

@@ -15,9 +15,6 @@ namespace curvola {
 
 namespace {
 
-// 1.0e25 as single precision holds it, compared in double precision.
-constexpr double graph_value_limit = static_cast<double>(1.0e25f);
-
 // The frame takes this share of its largest size when the user restores it.
 constexpr float frame_width_factor = 0.98f;
 constexpr float frame_height_factor = 0.89f;
@@ -26,18 +23,6 @@ std::string padded(std::string text, std::size_t length) {
     if (text.size() < length) text.resize(length, ' ');
     return text;
 }
-
-struct Bounds {
-    double x_min, x_max, y_min, y_max;
-
-    // NaN never replaces a bound, and a NaN bound stays: both count as in range.
-    void take_in(double x, double y) {
-        if (x < x_min) x_min = x;
-        if (x > x_max) x_max = x;
-        if (y < y_min) y_min = y;
-        if (y > y_max) y_max = y;
-    }
-};
 
 }  // namespace
 
@@ -49,7 +34,8 @@ void Viewer::start_up() {
     }
 
     // A directory longer than the fixed text is kept whole, so that the
-    // captions file always lies in the start directory.
+    // captions file always lies in the start directory. The system's own
+    // separator joins the two; without a directory the file is at the root.
     const std::string dir = get_current_dir();
     if (dir.empty()) platform.write_text_line("Failed to get current directory");
     start_dir = padded(dir, 256);
@@ -145,23 +131,14 @@ void Viewer::load_graph_files() {
     // A file that cannot be opened (-1) is not an empty one.
     const bool grafic1_empty = read("GRAFIC1.DAT") == 0;
 
-    const std::int32_t curve_count = read("GRAFIC3.DAT");
-    Bounds bounds{x[1], x[1], y[1], y[1]};
-    for (std::int32_t k = 1; k <= curve_count; ++k) bounds.take_in(x[k], y[k]);
-
+    PointExtremes bounds = PointExtremes::of(x, y, read("GRAFIC3.DAT"));
     for (const char* band : {"GRAF2SUP.DAT", "PREDICT_SUP.DAT", "GRAF2INF.DAT", "PREDICT_INF.DAT"}) {
         const std::int32_t count = read(band);
-        if (count < 1) continue;
-        Bounds own{x[1], x[1], y[1], y[1]};
-        for (std::int32_t k = 1; k <= count; ++k) own.take_in(x[k], y[k]);
-        bounds.take_in(own.x_min, own.y_min);
-        bounds.take_in(own.x_max, own.y_max);
+        if (count > 0) bounds.widen(PointExtremes::of(x, y, count));
     }
 
     // With data points the graph builder checks the recomputed curves instead.
-    if (!grafic1_empty) return;
-    const double limit = graph_value_limit;
-    if (bounds.y_min <= -limit || bounds.x_min <= -limit || bounds.x_max >= limit || bounds.y_max >= limit) {
+    if (grafic1_empty && bounds.out_of_range()) {
         platform.show_message_box(
             "Values out of the range from -1.0e+25 up to 1.0e+25. Modify its units and try again!", "Attention",
             MessageBoxType::ok_exclamation);

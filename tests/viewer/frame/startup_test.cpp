@@ -172,6 +172,7 @@ TEST(StartUp, RangeCheckOfAFunctionGraph) {
          true},
         {"limit in the upper band", {{"GRAFIC3.DAT", "0 0\r\n"}, {"graf2sup.dat", "1.0e25 0\r\n"}}, false, true},
         {"missing data file counts as empty", {{"GRAFIC3.DAT", "0 1.0e25\r\n"}}, false, true},
+        {"a NaN bound is in range", {{"GRAFIC1.DAT", ""}, {"GRAFIC3.DAT", "NaN NaN\r\n"}}, false, false},
         {"data points present", {{"GRAFIC1.DAT", "1 2\r\n"}, {"GRAFIC3.DAT", "1 1.0e25\r\n"}}, false, false},
         {"data file that cannot be opened", {{"GRAFIC3.DAT", "1 1.0e25\r\n"}}, true, false},
         {"10 unreadable lines are passed over",
