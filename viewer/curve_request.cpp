@@ -2,9 +2,11 @@
 // request file, the call of the curve computation and its done marker.
 #include "viewer/curve_request.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text_file.h"
@@ -29,6 +31,10 @@ bool read_field(const std::string& text, T& value) {
     TextReader reader = TextReader::from_string(text);
     T read_value{};
     if (reader.read({read_value}) != ReadStatus::ok) return false;
+    // A NaN passes every ordered check and an infinity makes the grid step one:
+    // a typed abscissa must be a finite single-precision number.
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(read_value)) return false;
     value = read_value;
     return true;
 }

@@ -89,6 +89,8 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
         {"500 points", {{1005, "12.5"}, {1009, "500"}}, nullptr, 1.0f, 12.5f, 500},
         {"blank box", {{1001, ""}}, "Error reading value! ", blank_field_real, 10.0f, 250},
         {"not a number", {{1005, "ten"}}, "Error reading value! ", 1.0f, blank_field_real, 250},
+        {"NaN typed", {{1001, "nan"}}, "Error reading value! ", blank_field_real, 10.0f, 250},
+        {"beyond single precision", {{1005, "1e39"}}, "Error reading value! ", 1.0f, blank_field_real, 250},
         {"point count with a decimal point", {{1009, "41.0"}}, "Error reading value! ", 1.0f, 10.0f,
          blank_field_integer},
         {"initial above the data", {{1001, "1,5"}}, check_2, 1.5f, 10.0f, 250},
