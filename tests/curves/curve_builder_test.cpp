@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <vector>
 
@@ -146,6 +147,60 @@ TEST_F(CurveBuild, FailuresBeforeTheFirstWriteChangeNothing) {
         EXPECT_FALSE(dir.exists("AVS")) << c.what;
     }
     EXPECT_TRUE(dir.exists("INIFIM.D"));  // a missing request is created empty, and stays
+}
+
+TEST_F(CurveBuild, FailuresUpToTheFirstWriteKeepEveryCurveFile) {
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* failing_file;  // nullptr: a math error ends the build
+        FileErrorKind kind;
+    };
+    const Case cases[] = {
+        // Both fit files are opened before either is read.
+        {"short DADOS.DAD and no SOAIS.DAD",
+         [this] {
+             dir.write("DADOS.DAD", " title\r\n");
+             std::filesystem::remove(dir.path() / "SOAIS.DAD");
+         },
+         "SOAIS.DAD", FileErrorKind::file_not_found},
+        // The three files are opened before the fitted curve is written.
+        {"a band file that cannot be opened",
+         [this] {
+             std::filesystem::remove(dir.path() / "GRAF2INF.DAT");
+             std::filesystem::create_directory(dir.path() / "GRAF2INF.DAT");
+         },
+         "GRAF2INF.DAT", FileErrorKind::open_failed},
+        // B.ln(X) + A on -1 to 0: the logarithm fails at the first point.
+        {"math error in the first evaluation",
+         [this] {
+             dados.model_number = 22;
+             write_dados();
+             dir.write("inifim.d", "-1 0\r\n41\r\n");
+         },
+         nullptr, FileErrorKind::end_of_file},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir.path() / "GRAF2INF.DAT");
+        SetUp();
+        c.prepare();
+        MathErrorEndsProgram hook;
+        if (c.failing_file) {
+            try {
+                builder.build_curve_files();
+                ADD_FAILURE() << c.what;
+            } catch (const RuntimeFileError& e) {
+                EXPECT_EQ(e.file(), c.failing_file) << c.what;
+                EXPECT_EQ(e.kind(), c.kind) << c.what;
+            }
+        } else {
+            EXPECT_THROW(builder.build_curve_files(), ProgramExit) << c.what;
+        }
+        for (const char* name : curve_files) {
+            if (!std::filesystem::is_directory(dir.path() / name)) expect_old(name);
+        }
+        EXPECT_FALSE(dir.exists("AVS")) << c.what;
+    }
 }
 
 TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
