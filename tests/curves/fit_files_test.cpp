@@ -88,6 +88,13 @@ TEST(FitInput, CountsBeyondTheStorageAreRefused) {
     }
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 TEST(FitInput, ShortOrMalformedFiles) {
     struct Case {
         const char* what;
@@ -100,6 +107,10 @@ TEST(FitInput, ShortOrMalformedFiles) {
         {"ends in the options", full.substr(0, full.rfind("6\r\n")), FileErrorKind::end_of_file},
         {"letters for n", " t\r\n\r\n\r\n\r\nten\r\n", FileErrorKind::conversion_error},
         {"decimal point in n", " t\r\n\r\n\r\n\r\n3.0\r\n", FileErrorKind::conversion_error},
+        {"malformed exponent in a starting value", replaced(full, "1.500000 ", "1.5E+ "),
+         FileErrorKind::conversion_error},
+        {"letters in the 12-character field", replaced(full, "  0.100E-09", "  0.1x0E-09"),
+         FileErrorKind::conversion_error},
     };
     for (const Case& c : cases) {
         try {
