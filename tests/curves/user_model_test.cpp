@@ -83,6 +83,22 @@ TEST(UserModel, UnknownModelNumberUsesTheUserFormula) {
     EXPECT_EQ(evaluate_once(models, -1, 4.0, ModelParameters{2.0}), 8.0);
 }
 
+TEST(UserModel, MathErrorEndsTheCurveAtThatPoint) {
+    TempDir dir;
+    write_formula(dir, "        ", "log(x)");
+    ModelLibrary models;
+    const std::array<double, 3> x = {1.0, 0.0, 2.0};
+    std::array<double, 3> y = {7.0, 7.0, 7.0};
+    const MathErrorHook previous = set_math_error_hook([](std::string_view name, int kind) {
+        EXPECT_EQ(name, "log");
+        EXPECT_EQ(kind, math_singularity);
+        exit_program(1);
+    });
+    EXPECT_THROW(models.evaluate_model_curve(3, 0, ModelParameters{}, y, x), ProgramExit);
+    set_math_error_hook(previous);
+    EXPECT_EQ(y, (std::array<double, 3>{0.0, 7.0, 7.0}));  // the point before it is written
+}
+
 // Each built-in model written in the formula language.
 struct Written {
     int model;
