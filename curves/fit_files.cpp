@@ -28,6 +28,8 @@ void refuse_count(const TextReader& reader, const char* what, std::int32_t value
 }  // namespace
 
 void read_fit_input(TextReader& dados, FitData& fit) {
+    // Every build starts from zero, so a fit result that is absent never
+    // inherits the covariance, sigma or parameters of an earlier build.
     fit = FitData{};
     skip_lines(dados, 1 + 3);  // the title, then three lines
 
