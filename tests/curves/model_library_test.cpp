@@ -57,5 +57,32 @@ TEST(ModelLibrary, MissingFormulaFileIsAReadError) {
     EXPECT_TRUE(dir.exists("iteste.npa"));  // created empty by the open
 }
 
+TEST(ModelLibrary, ShortOrMalformedFormulaFileIsAReadError) {
+    struct Case {
+        const char* content;
+        FileErrorKind kind;
+    };
+    const Case cases[] = {
+        {"1\r\n", FileErrorKind::end_of_file},
+        {"1 0\r\n", FileErrorKind::end_of_file},  // no formula line after the integers
+        {"1.5 0\r\n   Y = a*x\r\n", FileErrorKind::conversion_error},
+        {"1 x\r\n   Y = a*x\r\n", FileErrorKind::conversion_error},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("iteste.npa", c.content);
+        ModelLibrary models;
+        const std::array<double, 1> x = {1.0};
+        std::array<double, 1> y{};
+        try {
+            models.evaluate_model_curve(1, 0, ModelParameters{}, y, x);
+            ADD_FAILURE() << c.content;
+        } catch (const RuntimeFileError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.content;
+        }
+        EXPECT_FALSE(models.user_function_compiled()) << c.content;
+    }
+}
+
 }  // namespace
 }  // namespace curvola
