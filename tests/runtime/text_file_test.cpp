@@ -12,6 +12,7 @@
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/text_file.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/without_rights.h"
 
 namespace curvola {
 namespace {
@@ -188,18 +189,20 @@ TEST(WritingFiles, OpenFailsWhereNothingCanBeWritten) {
 }
 
 TEST(WritingFiles, ReadOnlyDirectory) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "locked");
-    dir.write("locked/NOMES", "kept\r\n");
-    fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string nomes = (dir.path() / "locked" / "NOMES").string();
-    const bool enforced = !TextWriter::open((dir.path() / "locked" / "probe").string());
-    if (enforced) {
-        EXPECT_FALSE(TextWriter::open(nomes));
-    }
-    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
-    EXPECT_EQ(dir.read("locked/NOMES"), "kept\r\n");
-    if (!enforced) GTEST_SKIP() << "directory permissions are not enforced for this user";
+    const int failed = run_without_rights([] {
+        TempDir dir;
+        fs::create_directory(dir.path() / "locked");
+        dir.write("locked/NOMES", "kept\r\n");
+        fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+        const std::string nomes = (dir.path() / "locked" / "NOMES").string();
+        int bits = 0;
+        if (TextWriter::open((dir.path() / "locked" / "probe").string())) bits |= 1;
+        if (TextWriter::open(nomes)) bits |= 2;
+        fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+        if (dir.read("locked/NOMES") != "kept\r\n") bits |= 4;
+        return bits;
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 TEST(Directory, DeleteFilesByNameInEveryCase) {

@@ -14,6 +14,7 @@
 
 #include "formula/formula.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/without_rights.h"
 
 namespace curvola {
 namespace {
@@ -249,28 +250,7 @@ TEST(BadInput, EveryByteValueInAFormula) {
     }
 }
 
-// Files the program may not write. The refusal needs a user whom the system
-// refuses: with full rights the test runs its body in a child process that has
-// given them up. The child answers with a bit per failed expectation.
-int run_without_rights(const std::function<int()>& body) {
-    if (geteuid() != 0) return body();
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(100);
-        int result = 100;
-        try {
-            result = body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "%s\n", e.what());
-        } catch (...) {
-        }
-        _exit(result);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-}
-
+// Files the program may not write: the refusal needs a user whom the system refuses.
 TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
     int failed = run_without_rights([] {
         Scenario s("decay-fit");
