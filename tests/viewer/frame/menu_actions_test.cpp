@@ -57,6 +57,14 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
           {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"},
           {Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
           {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"any other width goes to 800 x 600",
+         720,
+         540,
+         {{Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+        {"superzoom from any other width",
+         720,
+         540,
+         {{Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from 801",
          640,
          480,
@@ -83,10 +91,25 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
             // Only the caption editor is shown on a redraw.
             ASSERT_EQ(scene.platform.calls_of("dialog_init").size(), 1u);
             EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
-            // The three menus are greyed before the canvas changes.
-            const long greyed = scene.index_of({"set_menu_item_flags", {3, 0, menu_flag_grey}, ""});
-            EXPECT_GE(greyed, 0);
-            EXPECT_LT(greyed, scene.index_of({"set_window_config", {step.width, step.height}, ""}));
+            // The three menus greyed, the new canvas cleared, then the redraw; after it
+            // the action's own request, text colour and pause.
+            const std::vector<PlatformCall>& calls = scene.platform.calls;
+            const PlatformCall shell{"shell_open", {}, "Tutorial_inexistente.pdf"};
+            const std::vector<PlatformCall> opening = {
+                {"set_menu_item_flags", {1, 0, menu_flag_grey}, ""},
+                {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
+                {"set_menu_item_flags", {3, 0, menu_flag_grey}, ""},
+                {"set_window_config", {step.width, step.height}, ""},
+                {"set_background_rgb", {0xFFFFFF}, ""},
+                {"clear_screen", {}, ""},
+                shell,
+                {"remap_palette_rgb", {27, 0x707070}, ""},
+            };
+            ASSERT_GE(calls.size(), opening.size() + 4);
+            EXPECT_EQ(std::vector<PlatformCall>(calls.begin(), calls.begin() + 8), opening);
+            const std::vector<PlatformCall> closing = {
+                shell, shell, {"set_text_color_index", {0}, ""}, {"sleep_ms", {100}, ""}};
+            EXPECT_EQ(std::vector<PlatformCall>(calls.end() - 4, calls.end()), closing);
             // The wait text belongs to the superzoomed canvas only.
             const long wait = scene.index_of({"draw_text", {}, "Wait. Building graph!"});
             if (step.width == 2401) {

@@ -30,6 +30,12 @@ TEST(StartUp, MenuBarAsTheUserSeesIt) {
               "3.1 &Graph 2D [on]\n"
               "3.2 &Zoom [grey]\n"
               "3.3 &Superzoom [grey]\n");
+    const std::vector<PlatformCall> greyed = {
+        {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""}, {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
+        {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""}, {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
+        {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""}, {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
+    };
+    EXPECT_EQ(scene.platform.calls_of("set_menu_item_flags"), greyed);
     EXPECT_EQ(scene.platform.exit_mode, exit_mode_no_persist);
     EXPECT_EQ(scene.platform.calls_of("click_menu_item").front(),
               (PlatformCall{"click_menu_item", {static_cast<long long>(MenuCommand::status_bar)}, ""}));
