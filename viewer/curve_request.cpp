@@ -10,7 +10,7 @@
 
 #include "platform/runtime/numbers.h"
 #include "platform/runtime/text_file.h"
-#include "viewer/font_chain.h"
+#include "viewer/frame_parts.h"
 #include "viewer/sections.h"
 #include "viewer/viewer.h"
 
@@ -45,8 +45,7 @@ void show_attention(Viewer& viewer, std::string_view text) {
 }
 
 void draw_wait_text(Platform& p) {
-    select_font_chain(p, {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40", "t'Tahoma'h40",
-                          "t'CAC FUTURA CASUAL'h40"});
+    select_large_font(p);
     p.set_color_index(0);
     p.move_to(10, 10);
     p.draw_text("Wait. Reading data!");
