@@ -75,9 +75,18 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
         }
     });
     poll.start();
+    // A journey that stalls fails instead of holding the test run.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the journey stalled at stage " << static_cast<int>(stage);
+        QCoreApplication::exit(99);
+    });
+    watchdog.start(60000);
 
     const int status = platform.run([&](Platform&) { viewer.viewer_main(); });
     poll.stop();
+    watchdog.stop();
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stage, Stage::done);
     EXPECT_EQ(dialogs, (std::vector<int>{102, 106, 101}));
