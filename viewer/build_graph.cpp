@@ -1,5 +1,5 @@
 // The graph builder's frame: the prologue, the three modes, the sections in
-// order and the end of drawing.
+// order.
 #include "viewer/curve_request.h"
 #include "viewer/frame_parts.h"
 #include "viewer/sections.h"
@@ -54,24 +54,10 @@ void Viewer::build_graph() {
     }
     draw_graph(*this);
 
-    end_drawing();
+    // The end of drawing (build mode 1, the menus of a finished graph, "&Text")
+    // is the first step of drawing the captions.
     draw_captions(*this);
     edit_captions(*this);  // makes the shell request of every remaining return
-}
-
-void Viewer::end_drawing() {
-    Platform& p = platform;
-    build_mode = 1;
-    p.set_menu_item_flags(1, 0, menu_flag_enable);
-    p.set_menu_item_flags(3, 0, menu_flag_enable);
-    p.set_menu_item_flags(3, 2, menu_flag_enable);
-    p.set_menu_item_flags(3, 3, menu_flag_enable);
-    p.set_menu_item_flags(1, 1, menu_flag_enable);
-    p.set_menu_item_flags(1, 2, menu_flag_enable);
-    p.set_menu_item_flags(1, 3, menu_flag_enable);
-    p.set_menu_item_flags(2, 0, menu_flag_enable);
-    p.set_menu_item_flags(2, 3, menu_flag_grey);
-    p.set_menu_item_text(3, 1, "&Text");
 }
 
 }  // namespace curvola

@@ -52,8 +52,6 @@ private:
     void size_frame();
     // The first reading of the curve files; ends the program on values out of range.
     void load_graph_files();
-    // Section 9's opening: build_mode 1, the menus enabled, Graph item 1 "&Text".
-    void end_drawing();
 
     bool math_hook_installed_ = false;
     MathErrorHook previous_math_hook_;
