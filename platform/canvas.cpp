@@ -99,9 +99,14 @@ QFont make_font(const QString& family, int pixel_size) {
 // The height of an option text is the character cell (ascent plus descent),
 // so the em size is the largest whose cell fits.
 int pixel_size_for_cell(const QString& family, int cell_height) {
-    for (int size = cell_height; size > 1; --size)
-        if (QFontMetrics(make_font(family, size)).height() <= cell_height) return size;
-    return 1;
+    auto cell_of = [&](int size) { return QFontMetrics(make_font(family, size)).height(); };
+    const int full = cell_of(cell_height);
+    if (full <= cell_height || cell_height <= 1) return std::max(1, cell_height);
+    // Each size tried loads a font, so start from the proportional guess and step from there.
+    int size = std::clamp(cell_height * cell_height / full, 1, cell_height - 1);
+    while (size > 1 && cell_of(size) > cell_height) --size;
+    while (size + 1 < cell_height && cell_of(size + 1) <= cell_height) ++size;
+    return size;
 }
 
 constexpr int text_line_height = 16;
