@@ -48,7 +48,7 @@ QString child_title(const std::string& title) {
 }  // namespace
 
 QtPlatform::QtPlatform()
-    : gui_thread_(std::this_thread::get_id()), canvas_(640, 480), printer_(QPrinter::HighResolution) {
+    : gui_thread_(std::this_thread::get_id()), canvas_(640, 480) {
     // Numbers are never read or written in the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -61,7 +61,7 @@ QtPlatform::QtPlatform()
     frame_ = std::make_unique<FrameWindow>(
         canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
     menus_ = MenuModel::platform_default(default_actions());
-    frame_->rebuild_menu_bar(menus_);
+    menus_changed();
     frame_->canvas_resized();
 }
 
@@ -116,11 +116,13 @@ void QtPlatform::carry_to_gui(const std::function<void()>& call) {
                     return;
                 }
             }
+            carried_call_ = true;
             try {
                 call();
             } catch (...) {
                 error = std::current_exception();
             }
+            carried_call_ = false;
         },
         Qt::BlockingQueuedConnection);
     if (stopped) throw ProgramStopped{};
@@ -226,8 +228,9 @@ void QtPlatform::sleep_ms(int milliseconds) {
 // --- menu actions ----------------------------------------------------------------
 
 void QtPlatform::choose_item(int menu, int item) {
-    const MenuItem* chosen = menus_.item(menu, item);
-    if (!chosen || !menus_.is_active(menu, item) || !chosen->action) return;
+    // The position names the item that the bar on screen showed, even while a newer bar waits to be built.
+    const MenuItem* chosen = shown_menus_.item(menu, item);
+    if (!chosen || !shown_menus_.is_active(menu, item) || !chosen->action) return;
     request_action(chosen->action);
 }
 
@@ -423,7 +426,30 @@ void QtPlatform::set_text_rotation(int tenths_of_degree) {
 
 // --- menus -------------------------------------------------------------------------
 
-void QtPlatform::menus_changed() { frame_->rebuild_menu_bar(menus_); }
+void QtPlatform::now_or_once_later(bool& pending, std::function<void()> work) {
+    if (!carried_call_) {
+        pending = false;
+        work();
+        return;
+    }
+    if (pending) return;
+    pending = true;
+    QMetaObject::invokeMethod(
+        frame_.get(),
+        [&pending, work = std::move(work)] {
+            if (!pending) return;
+            pending = false;
+            work();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtPlatform::menus_changed() {
+    now_or_once_later(menu_rebuild_pending_, [this] {
+        shown_menus_ = menus_;
+        frame_->rebuild_menu_bar(shown_menus_);
+    });
+}
 
 void QtPlatform::delete_menu_item(int menu, int item) {
     on_gui([&] {
@@ -601,11 +627,16 @@ void QtPlatform::report_failure(const QString& text) {
     box.exec();
 }
 
+QPrinter& QtPlatform::printer() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
 void QtPlatform::print_canvas() {
-    QPrintDialog dialog(&printer_, frame_.get());
+    QPrintDialog dialog(&printer(), frame_.get());
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
-    if (!painter.begin(&printer_)) {
+    if (!painter.begin(&printer())) {
         report_failure(QStringLiteral("The window could not be printed."));
         return;
     }

@@ -38,8 +38,9 @@ public:
     FrameWindow& frame() { return *frame_; }
     const Canvas& canvas() const { return canvas_; }
     const MenuModel& menu_model() const { return menus_; }
-    // The printer that the print dialog sets up.
-    QPrinter& printer() { return printer_; }
+    // The printer that the print dialog sets up; made at first use, since
+    // loading the print system would otherwise slow every start-up.
+    QPrinter& printer();
     // The dialog prepared by dialog_init, until dialog_release.
     TemplateDialog* open_dialog() const { return dialog_.get(); }
     // The canvas size that -1 in the window configuration gives.
@@ -114,6 +115,9 @@ private:
     bool close_requested();
 
     void menus_changed();
+    // Runs `work` now, or, for a call of the program thread, once after the
+    // calls queued behind it: start-up changes the menus some twenty times in a row.
+    void now_or_once_later(bool& pending, std::function<void()> work);
     void canvas_changed();
     void print_canvas();
     void save_canvas();
@@ -124,9 +128,10 @@ private:
     std::thread::id gui_thread_;
     Canvas canvas_;
     MenuModel menus_;
+    MenuModel shown_menus_;  // the menus as the bar on screen shows them
     std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<TemplateDialog> dialog_;
-    QPrinter printer_;
+    std::unique_ptr<QPrinter> printer_;
     WindowConfig config_;
     int default_width_ = 800, default_height_ = 600;
     int exit_mode_ = 0;
@@ -134,6 +139,8 @@ private:
     bool program_ended_ = false;
     bool close_pending_ = false;
     bool running_ = false;  // run() is inside the event loop
+    bool carried_call_ = false;       // a call of the program thread runs on the GUI thread
+    bool menu_rebuild_pending_ = false;
 
     // Shared with the program thread.
     std::mutex mutex_;
