@@ -8,9 +8,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
@@ -31,6 +33,34 @@ QFont dialog_font(const DialogTemplate& t) {
     font.setPointSize(t.font_points > 0 ? t.font_points : 8);
     return font;
 }
+
+// A group box framed as the templates were laid out for: the frame's top line
+// runs through the middle of the title, so boxes placed just below the title
+// sit inside the frame rather than across its top.
+class TemplateGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QString text = title();
+        const int top = text.isEmpty() ? 0 : metrics.height() / 2;
+        const QRect frame = rect().adjusted(0, top, -1, -1);
+        // An etched line: dark, with a light line one pixel inside and below.
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.adjusted(1, 1, 0, 0));
+        if (text.isEmpty()) return;
+        const int width = metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 4;
+        const QRect label(6, 0, std::min(width, std::max(0, rect().width() - 12)), metrics.height());
+        painter.fillRect(label, palette().window());
+        style()->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text,
+                              QPalette::WindowText);
+    }
+};
 
 int mul_div(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
@@ -60,7 +90,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
         const QString text = latin1(c.text);
         switch (c.kind) {
             case ControlKind::group_box: {
-                widget = new QGroupBox(text, this);
+                widget = new TemplateGroupBox(text, this);
                 break;
             }
             case ControlKind::label: {

@@ -113,6 +113,16 @@ TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
                 break;
         }
     }
+    // A frame's top line runs through the middle of its title, so boxes placed below the title sit inside it.
+    for (QGroupBox* box : dialog->findChildren<QGroupBox*>()) {
+        const QImage picture = box->grab().toImage();
+        const QRgb window = box->palette().color(QPalette::Window).rgb();
+        const int column = picture.width() - 4;
+        int line = 0;
+        while (line < picture.height() && picture.pixel(column, line) == window) ++line;
+        const int expected = box->title().isEmpty() ? 0 : QFontMetrics(box->font()).height() / 2;
+        EXPECT_EQ(line, expected) << box->title().toStdString();
+    }
     bool icon_shown = false;
     for (QLabel* label : dialog->findChildren<QLabel*>())
         if (!label->pixmap().isNull()) icon_shown = label->pixmap().size() == QSize(32, 32);
