@@ -17,6 +17,7 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "platform/qt/template_dialog.h"
+#include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/scenarios/scenario.h"
 #include "viewer/coordinates.h"
@@ -25,10 +26,7 @@ namespace curvola {
 namespace {
 
 QAction* find_item(QtPlatform& platform, const QString& text) {
-    for (QAction* title : platform.frame().menuBar()->actions())
-        for (QAction* item : title->menu()->actions())
-            if (item->text() == text && item->isEnabled() && title->isEnabled()) return item;
-    return nullptr;
+    return qt_test::find_item(platform, text, true);
 }
 
 TEST(RealWindowJourney, FullBuildOfTheDecayFit) {

@@ -12,6 +12,7 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "platform/qt/template_dialog.h"
+#include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"
@@ -19,29 +20,8 @@
 namespace curvola {
 namespace {
 
-// The menu bar as the user sees it, in the layout of MenuModel::describe().
-std::string describe(const QMenuBar& bar) {
-    std::string out;
-    int m = 0;
-    for (QAction* title : bar.actions()) {
-        ++m;
-        out += std::to_string(m) + " " + title->text().toStdString() + (title->isEnabled() ? " [on]\n" : " [grey]\n");
-        int i = 0;
-        for (QAction* item : title->menu()->actions()) {
-            ++i;
-            out += std::to_string(m) + "." + std::to_string(i) + " " + item->text().toStdString() +
-                   (item->isEnabled() ? " [on]\n" : " [grey]\n");
-        }
-    }
-    return out;
-}
-
-QAction* find_item(QtPlatform& platform, const QString& text) {
-    for (QAction* title : platform.frame().menuBar()->actions())
-        for (QAction* item : title->menu()->actions())
-            if (item->text() == text) return item;
-    return nullptr;
-}
+using qt_test::describe;
+using qt_test::find_item;
 
 int run_viewer(QtPlatform& platform) {
     return platform.run([](Platform& p) {
