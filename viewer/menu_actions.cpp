@@ -49,14 +49,7 @@ void Viewer::on_zoom(bool) {
     const CanvasSize size = zoom_canvas(window_config.x_pixels);
     reset_window_config(window_config, size.width, size.height);
     platform.set_window_config(window_config);
-    platform.set_background_rgb(white_rgb);
-    platform.clear_screen();
-    shell_open_tutorial();
-    build_mode = 2;
-    build_graph();
-    shell_open_tutorial();
-    platform.set_text_color_index(0);
-    platform.sleep_ms(100);
+    redraw_on_new_canvas();
 }
 
 void Viewer::on_superzoom(bool) {
@@ -72,6 +65,11 @@ void Viewer::on_superzoom(bool) {
         build_mode = 1;
         return;
     }
+    redraw_on_new_canvas();
+}
+
+// The graph again from memory on the canvas just configured.
+void Viewer::redraw_on_new_canvas() {
     platform.set_background_rgb(white_rgb);
     platform.clear_screen();
     shell_open_tutorial();

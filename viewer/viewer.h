@@ -52,6 +52,8 @@ private:
     void size_frame();
     // The first reading of the curve files; ends the program on values out of range.
     void load_graph_files();
+    // The zoom actions' redraw from graph memory on the new canvas.
+    void redraw_on_new_canvas();
 
     bool math_hook_installed_ = false;
     MathErrorHook previous_math_hook_;
