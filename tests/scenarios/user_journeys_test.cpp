@@ -167,6 +167,27 @@ TEST(UserJourney, PrintItemsOnEachCanvas) {
     EXPECT_EQ(s.platform.print_requests, 2);
 }
 
+TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
+    Scenario s("decay-fit");
+    s.start();
+    s.platform.dialog_script = {settings({{1017, true}}), captions_ok()};
+    s.platform.message_box_script = {message_box_yes};
+    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.platform.messages.size(), 1u);
+    EXPECT_EQ(s.platform.messages[0].type, MessageBoxType::yes_no_exclamation);
+    EXPECT_EQ(s.platform.messages[0].text.substr(0, 23), "The x and y scales are:");
+    const ScalingState& scaling = s.viewer.graph_memory.scaling;
+    EXPECT_EQ(scaling.x_scale, scaling.y_scale);
+    const PlotArea& area = s.viewer.graph_memory.plot_area;
+    EXPECT_EQ(area.right - area.left, area.bottom - area.top);  // the square plot area
+
+    s.platform.dialog_script = {captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, 2), -1);
+    EXPECT_EQ(s.viewer.window_config.x_pixels, 1001);
+    EXPECT_EQ(s.platform.messages.size(), 1u);  // asked once per run
+    EXPECT_EQ(scaling.x_scale, scaling.y_scale);
+}
+
 TEST(UserJourney, FunctionGraphAndHistogramUseTheOptionsDialog) {
     for (const char* example : {"function-graph", "histogram"}) {
         SCOPED_TRACE(example);
