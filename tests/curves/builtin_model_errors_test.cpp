@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/curves/math_error_recorder.h"
+#include "tests/support/math_error_recorder.h"
 
 namespace curvola {
 namespace {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/curves/math_error_recorder.h"
+#include "tests/support/math_error_recorder.h"
 
 namespace curvola {
 namespace {

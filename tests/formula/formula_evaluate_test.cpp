@@ -11,27 +11,11 @@
 
 #include "formula/formula.h"
 #include "platform/runtime/checked_math.h"
+#include "tests/support/math_error_recorder.h"
 #include "tests/formula/formula_test_support.h"
 
 namespace curvola {
 namespace {
-
-// Records the math errors reported while it lives.
-class MathErrors {
-public:
-    MathErrors()
-        : previous_(set_math_error_hook([this](std::string_view name, int kind) {
-              reports.emplace_back(std::string(name), kind);
-          })) {}
-    ~MathErrors() { set_math_error_hook(std::move(previous_)); }
-    MathErrors(const MathErrors&) = delete;
-    MathErrors& operator=(const MathErrors&) = delete;
-
-    std::vector<std::pair<std::string, int>> reports;
-
-private:
-    MathErrorHook previous_;
-};
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -180,9 +164,9 @@ TEST(FormulaEvaluate, ChecksOnlyTheCheckedFunctions) {
     for (const auto& c : cases) {
         Formula formula;
         ASSERT_EQ(compile_formula(formula, c.text).status, "ok   ") << c.text;
-        MathErrors errors;
+        MathErrorRecorder recorder;
         formula.expr_evaluate(model_values(c.x));
-        EXPECT_EQ(errors.reports, c.reports) << c.text << " at x = " << c.x;
+        EXPECT_EQ(recorder.errors, c.reports) << c.text << " at x = " << c.x;
     }
 }
 

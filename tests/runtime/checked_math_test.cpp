@@ -1,6 +1,7 @@
 // Which checked functions report through the math-error hook, with which kind,
 // and that they still return the C library's value when the hook returns.
 #include "platform/runtime/checked_math.h"
+#include "tests/support/math_error_recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,6 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-class Reports {
-public:
-    Reports()
-        : previous_(set_math_error_hook([this](std::string_view name, int kind) {
-              seen.emplace_back(std::string(name), kind);
-          })) {}
-    ~Reports() { set_math_error_hook(std::move(previous_)); }
-    std::vector<std::pair<std::string, int>> seen;
-
-private:
-    MathErrorHook previous_;
-};
 
 struct Case {
     const char* function;
@@ -92,7 +80,7 @@ const Case cases[] = {
 TEST(CheckedMath, ReportsExactlyTheErrorsAndReturnsTheLibraryValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.function) + "(" + std::to_string(c.argument) + ")");
-        Reports reports;
+        MathErrorRecorder reports;
         const double result = c.checked(c.argument);
         const double expected = c.plain(c.argument);
         if (std::isnan(expected)) {
@@ -101,33 +89,33 @@ TEST(CheckedMath, ReportsExactlyTheErrorsAndReturnsTheLibraryValue) {
             EXPECT_EQ(result, expected);
         }
         if (c.kind == 0) {
-            EXPECT_TRUE(reports.seen.empty());
+            EXPECT_TRUE(reports.errors.empty());
         } else {
-            ASSERT_EQ(reports.seen.size(), 1u);
-            EXPECT_EQ(reports.seen[0].first, c.function);
-            EXPECT_EQ(reports.seen[0].second, c.kind);
+            ASSERT_EQ(reports.errors.size(), 1u);
+            EXPECT_EQ(reports.errors[0].first, c.function);
+            EXPECT_EQ(reports.errors[0].second, c.kind);
         }
     }
 }
 
 TEST(CheckedMath, NanArgumentsPassWithoutReport) {
-    Reports reports;
+    MathErrorRecorder reports;
     for (double (*f)(double) : {checked_log, checked_log10, checked_sqrt, checked_asin,
                                 checked_acos, checked_exp, checked_sinh, checked_cosh}) {
         EXPECT_TRUE(std::isnan(f(nan)));
     }
-    EXPECT_TRUE(reports.seen.empty());
+    EXPECT_TRUE(reports.errors.empty());
 }
 
 TEST(CheckedMath, HookIsReplacedAndRestored) {
-    Reports outer;
+    MathErrorRecorder outer;
     {
-        Reports inner;
+        MathErrorRecorder inner;
         (void)checked_log(-1.0);
-        EXPECT_EQ(inner.seen.size(), 1u);
+        EXPECT_EQ(inner.errors.size(), 1u);
     }
     (void)checked_sqrt(-1.0);
-    EXPECT_EQ(outer.seen.size(), 1u);
+    EXPECT_EQ(outer.errors.size(), 1u);
 }
 
 TEST(CheckedMath, HookMayEndTheComputationByThrowing) {
