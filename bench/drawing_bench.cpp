@@ -12,7 +12,7 @@
 
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
-#include "viewer/sections.h"
+#include "viewer/drawing/drawing.h"
 #include "viewer/viewer.h"
 
 namespace curvola {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"

@@ -14,7 +14,7 @@
 #include <QWidget>
 
 #include "platform/qt/qt_platform_impl.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 
 namespace curvola {
 

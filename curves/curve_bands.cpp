@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 
 namespace curvola {
 

@@ -7,7 +7,7 @@
 #include "curves/curve_grid.h"
 #include "curves/fit_files.h"
 #include "curves/model_library.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 

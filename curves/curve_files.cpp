@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "platform/runtime/numbers.h"
+#include "runtime/numbers.h"
 
 namespace curvola {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 

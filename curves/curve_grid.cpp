@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 
 namespace curvola {
 

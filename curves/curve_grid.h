@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 

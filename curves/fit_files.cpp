@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 
 namespace curvola {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "curves/model_library.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "curves/builtin_models.h"
-#include "platform/runtime/program_exit.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/program_exit.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <system_error>
 
-#include "platform/runtime/checked_math.h"
-#include "platform/runtime/numbers.h"
+#include "runtime/checked_math.h"
+#include "runtime/numbers.h"
 
 namespace curvola {
 

@@ -1,6 +1,6 @@
 #include "platform/platform.h"
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 
 namespace curvola {
 

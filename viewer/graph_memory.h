@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer/scaling_state.h"
+#include "viewer/drawing/scaling_state.h"
 
 namespace curvola {
 

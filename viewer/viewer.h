@@ -5,7 +5,7 @@
 
 #include "curves/curve_builder.h"
 #include "platform/platform.h"
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 #include "viewer/graph_memory.h"
 
 namespace curvola {

@@ -10,7 +10,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
 #include "platform/menu_model.h"
 #include "resources/icons.h"
 

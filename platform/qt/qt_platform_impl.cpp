@@ -20,8 +20,8 @@
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/template_dialog.h"
-#include "platform/runtime/program_exit.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/program_exit.h"
+#include "runtime/text_file.h"
 #include "resources/dialog_templates.h"
 
 namespace curvola {

@@ -13,7 +13,7 @@
 
 #include <QPrinter>
 
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
 #include "platform/menu_model.h"
 #include "platform/platform.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/runtime/checked_math.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/checked_math.h"
+#include "runtime/program_exit.h"
 #include "tests/curves/fit_fixtures.h"
 #include "tests/support/temp_dir.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "curves/curve_grid.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 
 namespace curvola {
 namespace {

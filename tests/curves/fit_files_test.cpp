@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/curves/fit_fixtures.h"
 
 namespace curvola {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/support/temp_dir.h"
 
 namespace curvola {

@@ -6,7 +6,7 @@
 
 #include "curves/builtin_models.h"
 #include "curves/model_library.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/support/math_error_recorder.h"
 #include "tests/support/temp_dir.h"
 

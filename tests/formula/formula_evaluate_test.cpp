@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formula/formula.h"
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 #include "tests/support/math_error_recorder.h"
 #include "tests/formula/formula_test_support.h"
 

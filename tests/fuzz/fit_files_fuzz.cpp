@@ -12,8 +12,8 @@
 #include <string>
 
 #include "curves/curve_builder.h"
-#include "platform/runtime/checked_math.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/checked_math.h"
+#include "runtime/program_exit.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "formula/formula.h"
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool hook_installed = [] {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/runtime/numbers.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/numbers.h"
+#include "runtime/text_file.h"
 
 using namespace curvola;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 using curvola::ReadStatus;
 using curvola::TextReader;

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
-#include "platform/runtime/program_exit.h"
+#include "platform/qt/canvas.h"
+#include "runtime/program_exit.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 

@@ -17,7 +17,7 @@
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 

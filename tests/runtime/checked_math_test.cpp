@@ -1,6 +1,6 @@
 // Which checked functions report through the math-error hook, with which kind,
 // and that they still return the C library's value when the hook returns.
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 #include "tests/support/math_error_recorder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The number forms: exponent form with d digits (curve files, tick steps, tick
 // labels, legend), the free-form writing of floats and integers, their reading
 // back, and the truncation to a 32-bit integer.
-#include "platform/runtime/numbers.h"
+#include "runtime/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <locale>
 #include <string>
 
-#include "platform/runtime/text_file.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/program_exit.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/program_exit.h"
+#include "runtime/text_file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_rights.h"
 

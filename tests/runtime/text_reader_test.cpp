@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/program_exit.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/program_exit.h"
+#include "runtime/text_file.h"
 
 namespace curvola {
 namespace {

@@ -20,7 +20,7 @@
 #include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/scenarios/scenario.h"
-#include "viewer/coordinates.h"
+#include "viewer/drawing/coordinates.h"
 
 namespace curvola {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/program_exit.h"
-#include "platform/runtime/text_file.h"
+#include "runtime/program_exit.h"
+#include "runtime/text_file.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 
 namespace curvola {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/canvas.h"
-#include "platform/runtime/program_exit.h"
+#include "platform/qt/canvas.h"
+#include "runtime/program_exit.h"
 
 namespace curvola {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/viewer/captions/caption_fixture.h"
-#include "viewer/caption_drawing.h"
-#include "viewer/sections.h"
+#include "viewer/captions/caption_drawing.h"
+#include "viewer/captions/captions.h"
 
 namespace curvola {
 namespace {

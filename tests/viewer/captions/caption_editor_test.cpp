@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/viewer/captions/caption_fixture.h"
-#include "viewer/sections.h"
+#include "viewer/captions/captions.h"
 
 namespace curvola {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/runtime/numbers.h"
+#include "runtime/numbers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/viewer/drawing/drawing_test_support.h"
-#include "viewer/axis_scaling.h"
+#include "viewer/drawing/axis_scaling.h"
 
 namespace curvola {
 namespace {

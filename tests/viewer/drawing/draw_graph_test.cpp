@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/viewer/drawing/drawing_test_support.h"
-#include "viewer/sections.h"
+#include "viewer/drawing/drawing.h"
 #include "viewer/viewer.h"
 
 namespace curvola {

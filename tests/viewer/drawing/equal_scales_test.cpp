@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_platform.h"
-#include "viewer/axis_scaling.h"
+#include "viewer/drawing/axis_scaling.h"
 #include "viewer/viewer.h"
+#include "viewer/drawing/drawing.h"
 
 namespace curvola {
 namespace {

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/viewer/drawing/drawing_test_support.h"
-#include "viewer/axis_scaling.h"
-#include "viewer/coordinates.h"
+#include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/coordinates.h"
+#include "viewer/drawing/drawing.h"
 
 namespace curvola {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "tests/support/scripted_platform.h"
 #include "tests/viewer/drawing/drawing_test_support.h"
-#include "viewer/graph_drawing.h"
+#include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
 namespace {

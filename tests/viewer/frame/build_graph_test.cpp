@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tests/viewer/frame/frame_scene.h"
-#include "viewer/curve_request.h"
+#include "viewer/inputs/curve_request.h"
 
 namespace curvola {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "platform/runtime/checked_math.h"
+#include "runtime/checked_math.h"
 #include "tests/viewer/frame/frame_scene.h"
-#include "viewer/math_error_report.h"
-#include "viewer/sections.h"
+#include "viewer/frame/math_error_report.h"
 
 namespace curvola {
 namespace {

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/viewer/inputs/inputs_scene.h"
-#include "viewer/sections.h"
+#include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {

@@ -1,4 +1,4 @@
-#include "viewer/curve_request.h"
+#include "viewer/inputs/curve_request.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/runtime/numbers.h"
+#include "runtime/numbers.h"
 #include "tests/viewer/inputs/inputs_scene.h"
-#include "viewer/sections.h"
+#include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/viewer/inputs/inputs_scene.h"
-#include "viewer/sections.h"
+#include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {

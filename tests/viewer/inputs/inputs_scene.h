@@ -6,7 +6,7 @@
 
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
-#include "viewer/curve_request.h"
+#include "viewer/inputs/curve_request.h"
 #include "viewer/viewer.h"
 
 namespace curvola {

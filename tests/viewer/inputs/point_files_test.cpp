@@ -1,4 +1,4 @@
-#include "viewer/point_files.h"
+#include "viewer/inputs/point_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/program_exit.h"
+#include "runtime/program_exit.h"
 #include "tests/viewer/inputs/inputs_scene.h"
 
 namespace curvola {

@@ -1,0 +1,94 @@
+// The captions file "NOMES": seven lines, one quoted caption each.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "runtime/text_file.h"
+#include "viewer/captions/caption_text.h"
+#include "viewer/captions/captions.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+
+namespace {
+
+// Characters of a caption that go on an edited line (the function line keeps more).
+constexpr std::size_t edited_width = 112;
+constexpr std::size_t edited_function_width = 150;
+
+// The file's own name: captions_path is blank-padded.
+std::string captions_file_name(const Viewer& viewer) {
+    return std::string(without_trailing_blanks(viewer.captions_path));
+}
+
+// A caption between double quotes. A double quote inside it is doubled, as the
+// reading expects, so that the caption comes back whole instead of ending there.
+std::string quoted(std::string_view text) {
+    std::string line = "\"";
+    for (char c : text) {
+        line += c;
+        if (c == '"') line += '"';
+    }
+    return line + "\"";
+}
+
+bool begins_with(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Writes the lines through a new file that replaces the old one only when all
+// are written, so a failure leaves the previous captions in place. Failures are
+// not reported: the next reading shows what the file holds.
+void write_captions_file(const Viewer& viewer, const std::string (&lines)[7]) {
+    std::optional<TextWriter> writer = TextWriter::open(captions_file_name(viewer));
+    if (!writer) return;
+    for (const std::string& line : lines) writer->write_line(line);
+    writer->commit();
+}
+
+}  // namespace
+
+void write_default_captions(Viewer& viewer) {
+    const GraphMemory& memory = viewer.graph_memory;
+    const bool histogram = begins_with(memory.npa_text_trimmed, " Histogram");
+    // A free-form text item that opens a line is preceded by one blank; the
+    // legend and function lines are written character by character, without it.
+    const std::string lines[7] = {
+        " " + quoted("Title"),
+        " " + quoted(" "),
+        " " + quoted("Legend"),
+        quoted(without_trailing_blanks(memory.captions.legend_text)),
+        " " + quoted("X axis (Ux)"),
+        " " + quoted(histogram ? "Frequency" : "Y axis (Uy)"),
+        quoted(padded_to(memory.function_text, 150)),
+    };
+    write_captions_file(viewer, lines);
+}
+
+void write_edited_captions(Viewer& viewer) {
+    const Captions& captions = viewer.graph_memory.captions;
+    std::string lines[7];
+    for (std::size_t i = 0; i < std::size(caption_fields); ++i) {
+        const CaptionField& field = caption_fields[i];
+        const std::size_t width =
+            field.text == &Captions::function_line ? edited_function_width : edited_width;
+        std::string kept = padded_to(captions.*field.text, width);
+        if (kept.front() == ' ') kept.erase(0, 1);
+        lines[i] = quoted(kept);
+    }
+    write_captions_file(viewer, lines);
+}
+
+int read_captions(Viewer& viewer) {
+    OpenStatus open_status = OpenStatus::ok;
+    std::optional<TextReader> reader =
+        TextReader::open(captions_file_name(viewer), OpenMode::create_if_missing, &open_status);
+    if (!reader) return open_status == OpenStatus::ok ? 1 : static_cast<int>(open_status);
+    // A failed reading leaves its caption as it was; the next one is still read.
+    ReadStatus status = ReadStatus::ok;
+    for (const CaptionField& field : caption_fields)
+        status = reader->read_text(viewer.graph_memory.captions.*field.text, field.length);
+    return static_cast<int>(status);
+}
+
+}  // namespace curvola

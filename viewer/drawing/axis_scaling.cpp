@@ -1,0 +1,272 @@
+// Axis scaling: tick steps, tick values, scales, axis lines and tick labels.
+#include "viewer/drawing/axis_scaling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "runtime/numbers.h"
+#include "runtime/text_file.h"
+
+namespace curvola {
+
+namespace {
+
+constexpr float zero_spread = 1.0e-25f;
+constexpr float degenerate_widening = 1.1f;
+constexpr int max_step_widenings = 100;
+
+// The ticks of one axis while they are generated.
+struct TickList {
+    TickValues values{};
+    int count = 0;
+
+    float last() const { return values[static_cast<std::size_t>(count - 1)]; }
+    bool append(float v) {
+        if (count == max_ticks) return false;
+        values[static_cast<std::size_t>(count++)] = v;
+        return true;
+    }
+    void reverse() { std::reverse(values.begin(), values.begin() + count); }
+};
+
+// Appends last + step until a tick reaches t; false when the table is full first.
+bool go_up(TickList& ticks, float step, float t) {
+    while (ticks.last() < t)
+        if (!ticks.append(static_cast<float>(static_cast<double>(ticks.last()) + step)))
+            return false;
+    return true;
+}
+
+// Appends last - step until a tick reaches t; false when the table is full first.
+bool go_down(TickList& ticks, float step, float t) {
+    while (ticks.last() > t)
+        if (!ticks.append(static_cast<float>(static_cast<double>(ticks.last()) - step)))
+            return false;
+    return true;
+}
+
+// The multiple of step next to v towards 0.
+float truncated_multiple(float v, float step) {
+    const std::int32_t n = truncate_to_int(static_cast<double>(v) / static_cast<double>(step));
+    return static_cast<float>(static_cast<double>(n) * static_cast<double>(step));
+}
+
+// The ticks of an axis of the given case; false when they would not fit in the table.
+bool generate_ticks(TickList& ticks, std::int32_t axis_case, std::int32_t sub_case, float lo,
+                    float hi, float step) {
+    ticks = TickList{};
+    if (axis_case == axis_case_positive) {
+        ticks.append(sub_case == 1 ? truncated_multiple(lo, step) : 0.0f);
+        return go_up(ticks, step, hi);
+    }
+    if (axis_case == axis_case_negative) {
+        ticks.append(sub_case == 1 ? truncated_multiple(hi, step) : 0.0f);
+        if (!go_down(ticks, step, lo)) return false;
+        ticks.reverse();
+        return true;
+    }
+    ticks.append(0.0f);
+    if (!go_down(ticks, step, lo)) return false;
+    ticks.reverse();
+    return go_up(ticks, step, hi);
+}
+
+// Pixels per unit of an axis spanning `span` pixels from its first to its last tick.
+float axis_scale(std::int32_t axis_case, std::int32_t sub_case, const TickList& ticks, int span) {
+    const double start = ticks.values[0];
+    const double end = ticks.last();
+    double divisor = end - start;
+    if (axis_case == axis_case_positive && sub_case == 0) divisor = end;
+    if (axis_case == axis_case_negative)
+        divisor = sub_case == 0 ? std::fabs(start) : std::fabs(end - start);
+    return static_cast<float>(span / divisor);
+}
+
+std::string padded_label(std::string text) {
+    text.resize(tick_label_length, ' ');
+    return text;
+}
+
+// Reads `count` blank-separated texts, running over lines as needed; the next
+// read starts on the line after the last one used.
+void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
+    std::int32_t taken = 0;
+    std::string line;
+    while (taken < count) {
+        reader.require(reader.read_line(line));
+        std::size_t pos = 0;
+        while (taken < count) {
+            pos = line.find_first_not_of(" \r", pos);
+            if (pos == std::string::npos) break;
+            const std::size_t end = std::min(line.find_first_of(" \r", pos), line.size());
+            labels[static_cast<std::size_t>(taken++)] = padded_label(line.substr(pos, end - pos));
+            pos = end;
+        }
+    }
+}
+
+// Nine values a line, separated by one blank; lines end in CR LF.
+void write_values(std::string& text, const TickValues& values, std::int32_t count, int digits) {
+    std::string line;
+    for (std::int32_t k = 0; k < count; ++k) {
+        if (k % 9 != 0) line += ' ';
+        line += format_exponent(values[static_cast<std::size_t>(k)], digits);
+        if (k % 9 == 8 || k == count - 1) {
+            text += line + "\r\n";
+            line.clear();
+        }
+    }
+}
+
+// The scratch files give the numbers their text form on the way through a
+// file. Where the directory cannot be written (a read-only folder of results)
+// the same text makes the round trip in memory, so the graph is still drawn.
+bool write_scratch(const std::string& name, const std::string& text) {
+    std::optional<TextWriter> writer = TextWriter::open(name);
+    if (!writer) return false;
+    writer->write(text);
+    return writer->commit();
+}
+
+TextReader read_scratch(const std::string& name, bool written, const std::string& text) {
+    if (written) return TextReader::open_or_throw(name, OpenMode::must_exist);
+    return TextReader::from_string(text, name);
+}
+
+}  // namespace
+
+float round_tick_step(float r, const std::string& file_name) {
+    const std::string line = format_exponent(r, 1) + "\r\n";
+    const bool written = write_scratch(file_name, line);
+    float step = 0.0f;
+    {
+        TextReader reader = read_scratch(file_name, written, line);
+        reader.require(reader.read_fixed_real(7, step));
+    }
+    delete_files(file_name);
+    return step;
+}
+
+AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
+    // Only the y range can still be degenerate here.
+    const bool y = axis == Axis::y;
+    const int span = y ? area.bottom - area.top : area.right - area.left;
+    AxisScale a;
+    double r;
+    if (lo >= 0.0f && hi >= 0.0f) {
+        a.axis_case = axis_case_positive;
+        if (y && lo == 0.0f && hi == 0.0f) hi = 4.0f;
+        const bool spread = !y || std::fabs(hi - lo) > zero_spread;
+        a.sub_case = 0.5f * hi <= lo && spread ? 1 : 0;
+        if (a.sub_case == 1) {
+            r = (static_cast<double>(hi) - lo) / 4;
+        } else {
+            if (y && std::fabs(hi - lo) < zero_spread) hi = hi * degenerate_widening;
+            r = static_cast<double>(hi) / 4;
+        }
+    } else if (lo < 0.0f && hi <= 0.0f) {
+        a.axis_case = axis_case_negative;
+        const bool flat = y && std::fabs(hi - lo) < zero_spread;
+        a.sub_case = flat || 2.0f * hi > lo ? 0 : 1;
+        if (a.sub_case == 0) {
+            if (flat) lo = lo * degenerate_widening;
+            r = std::fabs(static_cast<double>(lo)) / 4;
+        } else {
+            r = (static_cast<double>(hi) - lo) / 4;
+        }
+    } else {
+        a.axis_case = axis_case_both;
+        r = (static_cast<double>(hi) - lo) / 4;
+    }
+    float step = round_tick_step(static_cast<float>(r), y ? "deltay" : "deltax");
+
+    // A step too small to move a single-precision tick (or 0) would never reach
+    // the range's end: widen it tenfold until the ticks fit in the table and
+    // give a finite scale.
+    TickList ticks;
+    bool fitted = false;
+    for (int attempt = 0; attempt < max_step_widenings && !fitted; ++attempt) {
+        if (!(step > 0.0f)) step = std::numeric_limits<float>::denorm_min();
+        fitted = std::isfinite(step) &&
+                 generate_ticks(ticks, a.axis_case, a.sub_case, lo, hi, step) &&
+                 ticks.count >= 2 && ticks.last() > ticks.values[0] &&
+                 std::isfinite(axis_scale(a.axis_case, a.sub_case, ticks, span));
+        if (!fitted) step = step * 10.0f;
+    }
+    if (!fitted) {
+        // Values beyond any step (infinite ones): an axis from lo to hi.
+        ticks = TickList{};
+        ticks.append(lo);
+        ticks.append(hi);
+        if (a.axis_case != axis_case_both) a.sub_case = 1;
+    }
+
+    a.tick_step = step;
+    a.tick_values = ticks.values;
+    a.tick_count = ticks.count;
+    a.axis_start = ticks.values[0];
+    a.axis_end = ticks.last();
+    a.scale = axis_scale(a.axis_case, a.sub_case, ticks, span);
+
+    const double start = a.axis_start;
+    const double end = a.axis_end;
+    if (a.axis_case == axis_case_positive)
+        a.axis_line = y ? area.bottom : area.left;
+    else if (a.axis_case == axis_case_negative)
+        a.axis_line = y ? area.top : area.right;
+    else if (y)
+        a.axis_line = truncate_to_int(area.top + static_cast<double>(a.scale) * end);
+    else
+        a.axis_line = truncate_to_int(area.left + std::fabs(start) * a.scale);
+    return a;
+}
+
+void scale_axes(GraphMemory& memory) {
+    ScalingState& s = memory.scaling;
+    const AxisScale x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, memory.plot_area);
+    s.x_axis_case = x.axis_case;
+    s.x_axis_sub_case = x.sub_case;
+    s.x_tick_step = x.tick_step;
+    s.x_tick_values = x.tick_values;
+    s.x_tick_count = x.tick_count;
+    s.x_axis_start = x.axis_start;
+    s.x_axis_end = x.axis_end;
+    s.x_scale = x.scale;
+    s.y_axis_column = x.axis_line;
+
+    const AxisScale y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, memory.plot_area);
+    s.y_axis_case = y.axis_case;
+    s.y_axis_sub_case = y.sub_case;
+    s.y_tick_step = y.tick_step;
+    s.y_tick_values = y.tick_values;
+    s.y_tick_count = y.tick_count;
+    s.y_axis_start = y.axis_start;
+    s.y_axis_end = y.axis_end;
+    s.y_scale = y.scale;
+    s.x_axis_row = y.axis_line;
+}
+
+int x_label_digits(int width, std::int32_t axes_equal_option) {
+    if (axes_equal_option == 1) return 2;
+    return width == 640 ? 4 : 5;
+}
+
+void write_tick_values(ScalingState& s, int x_digits) {
+    s.tick_value_text.clear();
+    write_values(s.tick_value_text, s.x_tick_values, s.x_tick_count, x_digits);
+    write_values(s.tick_value_text, s.y_tick_values, s.y_tick_count, 5);
+    s.tick_value_file = write_scratch("maxmin", s.tick_value_text);
+}
+
+void read_tick_labels(ScalingState& s) {
+    {
+        TextReader reader = read_scratch("maxmin", s.tick_value_file, s.tick_value_text);
+        read_texts(reader, s.x_tick_labels, s.x_tick_count);
+        read_texts(reader, s.y_tick_labels, s.y_tick_count);
+    }
+    delete_files("maxmin");
+}
+
+}  // namespace curvola

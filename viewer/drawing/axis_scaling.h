@@ -1,0 +1,56 @@
+#pragma once
+// Plot area, value ranges, axis scaling and tick labels. These steps compute
+// plain values into graph memory; nothing here draws.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "viewer/graph_memory.h"
+
+namespace curvola {
+
+// How many entries, from 1, of a point array a count lets one use.
+inline std::int32_t used_points(std::int32_t count) { return std::clamp(count, 0, max_points); }
+
+// The x and y value ranges of everything that will be drawn, into
+// memory.scaling; switches a band option off when its band holds no point.
+void compute_value_ranges(GraphMemory& memory);
+
+// r rounded to one significant digit by writing it to `file_name` and reading
+// it back; the file is deleted afterwards.
+float round_tick_step(float r, const std::string& file_name);
+
+// One axis as scale_axis computes it.
+struct AxisScale {
+    std::int32_t axis_case = axis_case_positive;
+    std::int32_t sub_case = 0;
+    float tick_step = 0.0f;
+    TickValues tick_values{};
+    std::int32_t tick_count = 0;
+    float axis_start = 0.0f;
+    float axis_end = 0.0f;
+    float scale = 0.0f;
+    // y_axis_column for the x axis, x_axis_row for the y axis.
+    std::int32_t axis_line = 0;
+};
+
+enum class Axis { x, y };
+
+// Scales one axis for the range lo to hi (lo < hi for x) over the plot area;
+// the step goes through "deltax" or "deltay".
+AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area);
+
+// Both axes, x first, into memory.scaling.
+void scale_axes(GraphMemory& memory);
+
+// Digits of the x tick labels: 2 with axes 1 : 1, 4 on a canvas 640 wide, else 5.
+int x_label_digits(int width, std::int32_t axes_equal_option);
+
+// The two halves of making the tick labels: the values are written to
+// "maxmin", and later read back as texts, after which the file is deleted.
+// In a directory that cannot be written the text stays in memory instead.
+void write_tick_values(ScalingState& scaling, int x_digits);
+void read_tick_labels(ScalingState& scaling);
+
+}  // namespace curvola

@@ -1,0 +1,47 @@
+// The equal-scales question: offered once per run for axes 1 : 1.
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "runtime/numbers.h"
+#include "viewer/drawing/axis_scaling.h"
+#include "viewer/viewer.h"
+#include "viewer/drawing/drawing.h"
+
+namespace curvola {
+
+namespace {
+constexpr float max_ratio_asked = 5.0f;
+}
+
+std::string equal_scales_message(float x_scale, float y_scale) {
+    std::string scales = format_free_real(x_scale) + "and " + format_free_real(y_scale);
+    scales.erase(scales.find_last_not_of(' ') + 1);
+    return "The x and y scales are:" + scales +
+           ".\n\n     Do you want to impose the same value for both?"
+           "\n\n     Suggestion: answer yes just for contour of maps.";
+}
+
+void ask_equal_scales(Viewer& viewer) {
+    ScalingState& s = viewer.graph_memory.scaling;
+    s.x_scale_before_question = s.x_scale;
+    s.y_scale_before_question = s.y_scale;
+    if (s.x_scale != s.y_scale) {
+        const float ratio = std::max(s.x_scale, s.y_scale) / std::min(s.x_scale, s.y_scale);
+        if (ratio <= max_ratio_asked && viewer.axes_equal_option == 1 &&
+            viewer.scale_question_asked == 0) {
+            viewer.platform.beep(400, 100);
+            s.scale_question_answer =
+                viewer.platform.show_message_box(equal_scales_message(s.x_scale, s.y_scale),
+                                                 "Attention", MessageBoxType::yes_no_exclamation);
+            viewer.shell_open_tutorial();
+            viewer.scale_question_asked = 1;
+        }
+    }
+    // A Yes holds for every later redraw of the run, without asking again.
+    if (viewer.scale_question_asked == 1 && s.scale_question_answer == message_box_yes) {
+        if (s.x_scale >= s.y_scale) s.x_scale = s.y_scale;
+        if (s.y_scale >= s.x_scale) s.y_scale = s.x_scale;
+    }
+}
+
+}  // namespace curvola

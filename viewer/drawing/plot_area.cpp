@@ -1,0 +1,132 @@
+// Plot area and value ranges.
+#include <cmath>
+
+#include "runtime/numbers.h"
+#include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/drawing.h"
+
+namespace curvola {
+
+namespace {
+
+// The factors are single-precision constants: widened they lie slightly off
+// their decimal values, so 0.7 x 600 + 5 truncates to 424.
+constexpr float bottom_factor = 0.7f;
+constexpr float top_factor = 0.1f;
+constexpr float left_factor = 0.2f;
+constexpr float right_factor = 0.9f;
+
+std::int32_t bound(int pixels, float factor, int offset) {
+    return truncate_to_int(static_cast<double>(pixels) * static_cast<double>(factor) + offset);
+}
+
+// A value range that starts empty; the first set of values to enter it
+// becomes it.
+class Range {
+public:
+    void enter(const PointArray& values, std::int32_t count) {
+        for (std::int32_t i = 1; i <= used_points(count); ++i) enter(values[static_cast<std::size_t>(i)]);
+    }
+    // A NaN has no place on an axis and would hide every later value.
+    void enter(float v) {
+        if (std::isnan(v)) return;
+        if (empty_) {
+            min_ = max_ = v;
+            empty_ = false;
+            return;
+        }
+        if (v > max_) max_ = v;
+        if (v < min_) min_ = v;
+    }
+    // An empty range stays at 0 to 0.
+    float min() const { return empty_ ? 0.0f : min_; }
+    float max() const { return empty_ ? 0.0f : max_; }
+
+private:
+    bool empty_ = true;
+    float min_ = 0.0f;
+    float max_ = 0.0f;
+};
+
+}  // namespace
+
+PlotArea compute_plot_area(int width, int height, std::int32_t axes_equal_option) {
+    PlotArea area;
+    int bottom_offset, top_offset;
+    if (width == 640) {
+        bottom_offset = -5;
+        top_offset = 15;
+    } else if (width == 800) {
+        bottom_offset = 5;
+        top_offset = 5;
+    } else if (width == 2401) {
+        bottom_offset = 140;
+        top_offset = 140;
+    } else {
+        bottom_offset = 60;
+        top_offset = 60;
+    }
+    area.bottom = bound(height, bottom_factor, bottom_offset);
+    area.top = bound(height, top_factor, top_offset);
+    area.left = bound(width, left_factor, 0);
+    area.right = axes_equal_option == 1 ? area.left + (area.bottom - area.top)
+                                        : bound(width, right_factor, 10);
+    return area;
+}
+
+void compute_value_ranges(GraphMemory& m) {
+    GraphOptions& options = m.graph_options;
+    Range x, y;
+
+    // Data ordinates reach to both ends of their error bars, whatever the
+    // sign of sigma, so that a bar never leaves the range.
+    for (std::int32_t i = 1; i <= used_points(m.graph_point_count); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        y.enter(m.data_y[k] + m.data_sigma[k]);
+        y.enter(m.data_y[k] - m.data_sigma[k]);
+    }
+    // An empty fitted curve holds no point of this graph, so it enters no range.
+    y.enter(m.fit_curve_y, m.fit_curve_count);
+    if (m.upper_band_count > 0)
+        y.enter(m.npa_prediction_flag != 0 ? m.upper_prediction_y : m.upper_band_y,
+                m.upper_band_count);
+    else
+        options.opt_upper_band = 0;
+    if (m.lower_band_count > 0)
+        y.enter(m.npa_prediction_flag != 0 ? m.lower_prediction_y : m.lower_band_y,
+                m.lower_band_count);
+    else
+        options.opt_lower_band = 0;
+
+    x.enter(m.data_x, m.graph_point_count);
+    x.enter(m.fit_curve_x, m.fit_curve_count);
+    x.enter(m.upper_band_x, m.upper_band_count);
+    x.enter(m.lower_band_x, m.lower_band_count);
+    for (std::size_t k = 1; k <= 3; ++k) {
+        x.enter(m.extra_curve_x[k], m.extra_curve_count[k]);
+        y.enter(m.extra_curve_y[k], m.extra_curve_count[k]);
+    }
+
+    ScalingState& s = m.scaling;
+    s.x_value_min = x.min();
+    s.x_value_max = x.max();
+    s.y_value_min = y.min();
+    s.y_value_max = y.max();
+
+    // A degenerate x range is widened around its value.
+    if (std::fabs(s.x_value_max - s.x_value_min) < 1.0e-25f) {
+        const float v = s.x_value_min;
+        if (v > 0.0f) {
+            s.x_value_min = 0.5f * v;
+            s.x_value_max = 1.5f * v;
+        } else if (v < 0.0f) {
+            s.x_value_min = 1.5f * v;
+            s.x_value_max = 0.5f * v;
+        } else {
+            s.x_value_min = -2.0f;
+            s.x_value_max = 2.0f;
+        }
+    }
+}
+
+}  // namespace curvola

@@ -1,0 +1,65 @@
+// The graph builder's frame: the prologue, the three modes, and the steps of
+// a build in order.
+#include "viewer/inputs/curve_request.h"
+#include "viewer/frame/window_setup.h"
+#include "viewer/inputs/inputs.h"
+#include "viewer/drawing/drawing.h"
+#include "viewer/captions/captions.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+
+namespace {
+
+constexpr int superzoom_width = 2401;
+// The extrapolation dialog's default number of curve points.
+constexpr std::int32_t default_new_point_count = 250;
+
+}  // namespace
+
+void Viewer::build_graph() {
+    Platform& p = platform;
+    GraphMemory& m = graph_memory;
+    const int width = window_config.x_pixels;
+
+    // The greys that later drawing steps use by these indices.
+    p.remap_palette_rgb(27, 0x707070);
+    p.remap_palette_rgb(25, 0x505050);
+
+    if (build_mode == 1) {
+        edit_captions(*this);
+        return;
+    }
+
+    if (build_mode == 0) {
+        m.graph_options = GraphOptions{};
+        m.new_initial_x = blank_field_real;
+        m.new_final_x = blank_field_real;
+        m.new_point_count = default_new_point_count;
+    }
+
+    if (width == superzoom_width) {
+        select_large_font(p);
+        p.set_color_index(0);
+        p.move_to(10, 10);
+        p.draw_text("Wait. Building graph!");
+    }
+    p.set_menu_item_text(3, 3, width == superzoom_width ? "&Superzoom out ( - )" : "&Superzoom in ( + )");
+    const bool zoomed = width == 801 || width == 1001 || width == superzoom_width;
+    p.set_menu_item_text(3, 2, zoomed ? "&Zoom out ( - )" : "&Zoom in ( + )");
+
+    // A redraw after a zoom works from the values the last full build left.
+    if (build_mode != 2) {
+        if (!read_graph_inputs(*this)) return;  // cancelled: menus and shell request already done
+        request_curve_files(*this);
+        load_curve_files(*this);  // the range check first, then a clean window and the curve files
+    }
+    draw_graph(*this);
+
+    // The end of drawing (build mode 1, the menus of a finished graph, "&Text")
+    // is the first step of drawing the captions.
+    draw_captions(*this);
+    edit_captions(*this);  // makes the shell request of every remaining return
+}
+
+}  // namespace curvola

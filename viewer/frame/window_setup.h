@@ -1,0 +1,37 @@
+#pragma once
+// Pieces that start-up, the menu actions and the graph builder's frame share.
+#include <string>
+
+#include "platform/platform.h"
+#include "viewer/drawing/font_chain.h"
+
+namespace curvola {
+
+inline constexpr std::uint32_t white_rgb = 0xFFFFFF;
+
+// The graphics window's title field: "PLOT", one NUL, then blanks to 80 characters.
+inline std::string plot_window_title() {
+    std::string title("PLOT");
+    title += '\0';
+    title.resize(80, ' ');
+    return title;
+}
+
+// Every field but the canvas size left to the platform.
+inline void reset_window_config(WindowConfig& config, int x_pixels, int y_pixels) {
+    config.x_pixels = static_cast<std::int16_t>(x_pixels);
+    config.y_pixels = static_cast<std::int16_t>(y_pixels);
+    config.text_columns = -1;
+    config.text_rows = -1;
+    config.colors = -1;
+    config.title = plot_window_title();
+    config.font_size = -1;
+}
+
+// The large font of the prompt and of the superzoom canvas's wait text.
+inline bool select_large_font(Platform& platform) {
+    return select_font_chain(platform, {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40",
+                                        "t'Tahoma'h40", "t'CAC FUTURA CASUAL'h40"});
+}
+
+}  // namespace curvola

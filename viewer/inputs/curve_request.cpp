@@ -1,0 +1,191 @@
+// The curve request of a full build: which interval the curve is recomputed over, the
+// request file, the call of the curve computation and its done marker.
+#include "viewer/inputs/curve_request.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "runtime/numbers.h"
+#include "runtime/text_file.h"
+#include "viewer/frame/window_setup.h"
+#include "viewer/inputs/inputs.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+
+namespace {
+
+constexpr int extrapolation_dialog = 106;
+constexpr std::size_t field_length = 256;
+constexpr std::int32_t default_point_count = 41;
+constexpr std::int32_t max_point_count = 500;
+
+bool all_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+template <class T>
+bool read_field(const std::string& text, T& value) {
+    if (all_blank(text)) return false;
+    TextReader reader = TextReader::from_string(text);
+    T read_value{};
+    if (reader.read({read_value}) != ReadStatus::ok) return false;
+    // A NaN passes every ordered check and an infinity makes the grid step one:
+    // a typed abscissa must be a finite single-precision number.
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(read_value)) return false;
+    value = read_value;
+    return true;
+}
+
+void show_attention(Viewer& viewer, std::string_view text) {
+    viewer.platform.show_message_box(text, "Attention", MessageBoxType::ok_exclamation);
+    viewer.shell_open_tutorial();
+}
+
+void draw_wait_text(Platform& p) {
+    select_large_font(p);
+    p.set_color_index(0);
+    p.move_to(10, 10);
+    p.draw_text("Wait. Reading data!");
+}
+
+// Writes the request, has the curve files computed and takes in the marker.
+bool compute_curves(Viewer& viewer) {
+    const GraphMemory& m = viewer.graph_memory;
+    write_curve_request(m.new_initial_x, m.new_final_x, m.new_point_count);
+    draw_wait_text(viewer.platform);
+    viewer.curve_builder.build_curve_files();
+    return read_done_marker();
+}
+
+void remove_old_marker() {
+    if (TextReader::open("avs", OpenMode::create_if_missing)) delete_files("avs");
+}
+
+// One showing of the dialog; false on Cancel.
+bool show_extrapolation_dialog(Viewer& viewer) {
+    Platform& p = viewer.platform;
+    GraphMemory& m = viewer.graph_memory;
+    const float first_x = m.data_x[1];
+    const float last_x = m.data_x[m.graph_point_count];
+
+    m.reading_failed = 0;
+    (void)p.dialog_init(extrapolation_dialog);
+    p.dialog_set_text(1000, " X i = " + format_free_real(first_x));
+    p.dialog_set_logical(1000, DialogLogical::enabled, false);
+    p.dialog_set_text(1002, " X f = " + format_free_real(last_x));
+    p.dialog_set_logical(1002, DialogLogical::enabled, false);
+    if (m.new_initial_x != blank_field_real) p.dialog_set_text(1001, format_free_real(m.new_initial_x));
+    if (m.new_final_x != blank_field_real) p.dialog_set_text(1005, format_free_real(m.new_final_x));
+    if (m.new_point_count != blank_field_integer)
+        p.dialog_set_text(1009, format_free_integer(m.new_point_count));
+
+    if (p.dialog_run_modal() == dialog_cancel) {
+        p.dialog_release();
+        viewer.shell_open_tutorial();
+        return false;
+    }
+
+    std::string text = p.dialog_get_text(1001, field_length);
+    decimal_comma_to_point(text);
+    if (!read_field(text, m.new_initial_x)) {
+        m.new_initial_x = blank_field_real;
+        m.reading_failed = 1;
+    }
+    text = p.dialog_get_text(1005, field_length);
+    decimal_comma_to_point(text);
+    if (!read_field(text, m.new_final_x)) {
+        m.new_final_x = blank_field_real;
+        m.reading_failed = 1;
+    }
+    text = p.dialog_get_text(1009, field_length);
+    if (!read_field(text, m.new_point_count)) {
+        m.new_point_count = blank_field_integer;
+        m.reading_failed = 1;
+    }
+    p.dialog_release();
+    viewer.shell_open_tutorial();
+    return true;
+}
+
+// The message of the first check the request fails, or none.
+const char* request_problem(const GraphMemory& m) {
+    if (m.reading_failed == 1) return "Error reading value! ";
+    if (m.new_initial_x > m.data_x[1])
+        return "The new initial value must be SMALLER than or EQUAL to the old initial value ! ";
+    if (m.new_final_x < m.data_x[m.graph_point_count])
+        return "The new final value must be GREATER than or EQUAL to the old final value ! ";
+    if (m.new_final_x <= m.new_initial_x) return "The final value must be GREATER than the initial value ! ";
+    if (m.new_point_count < default_point_count)
+        return "The number of points must be GREATER than or EQUAL to 41 ! ";
+    if (m.new_point_count > max_point_count)
+        return "The number of points must be SMALLER than or EQUAL to 500 ! ";
+    return nullptr;
+}
+
+void run_extrapolation(Viewer& viewer) {
+    GraphMemory& m = viewer.graph_memory;
+    remove_old_marker();
+    m.new_initial_x = m.data_x[1];
+    m.new_final_x = m.data_x[m.graph_point_count];
+    for (;;) {
+        if (!show_extrapolation_dialog(viewer)) {
+            m.graph_options.opt_extrapolate = 0;
+            return;
+        }
+        if (const char* problem = request_problem(m)) {
+            show_attention(viewer, problem);
+            continue;
+        }
+        if (!compute_curves(viewer))
+            show_attention(viewer,
+                           "Extrapolation with problems !  The original (or the last) graph will be presented.");
+        return;
+    }
+}
+
+void default_curve_request(Viewer& viewer) {
+    GraphMemory& m = viewer.graph_memory;
+    m.new_initial_x = m.data_x[1];
+    m.new_final_x = m.data_x[m.graph_point_count];
+    m.new_point_count = default_point_count;
+    (void)compute_curves(viewer);
+}
+
+}  // namespace
+
+void decimal_comma_to_point(std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    if (end == std::string::npos) return;
+    for (std::size_t i = 0; i <= end; ++i)
+        if (text[i] == ',') text[i] = '.';
+}
+
+void write_curve_request(float initial_x, float final_x, std::int32_t point_count) {
+    TextWriter request = TextWriter::open_or_throw("inifim.d");
+    request.write_line(format_free_real(initial_x) + format_free_real(final_x));
+    request.write_line(format_free_integer(point_count));
+    request.commit_or_throw();
+}
+
+bool read_done_marker() {
+    delete_files("inifim.d");
+    std::optional<TextReader> marker = TextReader::open("avs", OpenMode::create_if_missing);
+    if (!marker) return false;
+    std::int32_t value = 0;
+    const bool read = marker->read({value}) == ReadStatus::ok;
+    marker.reset();
+    delete_files("avs");
+    return read;
+}
+
+void request_curve_files(Viewer& viewer) {
+    GraphMemory& m = viewer.graph_memory;
+    // The settings dialog that offers extrapolation is shown only with two or more points.
+    if (m.graph_options.opt_extrapolate == 1 && m.graph_point_count >= 2) run_extrapolation(viewer);
+    if (m.graph_point_count >= 1 && m.graph_options.opt_extrapolate == 0) default_curve_request(viewer);
+}
+
+}  // namespace curvola

@@ -1,0 +1,184 @@
+// The inputs of a full build: data points, the option dialogs, the function
+// description, the fitted values and the legend line, the default captions.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/numbers.h"
+#include "runtime/text_file.h"
+#include "viewer/inputs/point_files.h"
+#include "viewer/inputs/inputs.h"
+#include "viewer/captions/captions.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+
+namespace {
+
+constexpr int settings_dialog = 102;
+constexpr int options_dialog = 107;
+constexpr int file_menu = 1;
+constexpr int graph_menu = 3;
+constexpr int legend_value_digits = 4;
+constexpr std::size_t max_kept_fitted_values = 7;  // the legend never shows more
+constexpr std::string_view histogram_mark = " Histogram";
+
+std::string padded(std::string_view text, std::size_t length) {
+    std::string out(text.substr(0, std::min(text.size(), length)));
+    out.resize(length, ' ');
+    return out;
+}
+
+std::string trimmed_right(std::string_view text) {
+    std::size_t end = text.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+bool starts_as_histogram(std::string_view text) { return text.substr(0, histogram_mark.size()) == histogram_mark; }
+
+// Line 1 of "iteste.npa" (two integers) and its whole line 2; failed reads keep the values.
+void read_npa_lines(TextReader& file, GraphMemory& memory, std::string& line_2) {
+    (void)file.read({memory.npa_kind, memory.npa_prediction_flag});
+    std::string line;
+    if (file.read_line(line) == ReadStatus::ok) line_2 = line;
+}
+
+// Cancel in either dialog: the menus as start-up left them.
+void cancel_build(Viewer& viewer) {
+    Platform& p = viewer.platform;
+    p.set_menu_item_flags(file_menu, 0, menu_flag_enable);
+    for (int item = 1; item <= 3; ++item) p.set_menu_item_flags(file_menu, item, menu_flag_grey);
+    p.set_menu_item_flags(graph_menu, 0, menu_flag_enable);
+    for (int item = 2; item <= 3; ++item) p.set_menu_item_flags(graph_menu, item, menu_flag_grey);
+    p.dialog_release();
+    viewer.shell_open_tutorial();
+}
+
+bool run_settings_dialog(Viewer& viewer) {
+    Platform& p = viewer.platform;
+    GraphOptions& o = viewer.graph_memory.graph_options;
+    (void)p.dialog_init(settings_dialog);
+    for (int box : {1006, 1012, 1014, 1015, 1016, 1017})
+        p.dialog_set_logical(box, DialogLogical::state, false);
+    if (p.dialog_run_modal() == dialog_cancel) {
+        cancel_build(viewer);
+        return false;
+    }
+    if (p.dialog_get_logical(1006)) o.opt_error_bars = 1;
+    if (p.dialog_get_logical(1012)) o.opt_upper_band = o.opt_lower_band = 1;
+    if (p.dialog_get_logical(1014)) o.opt_grid = 1;
+    if (p.dialog_get_logical(1015)) o.opt_extrapolate = 1;
+    if (p.dialog_get_logical(1016)) o.opt_different_colors = 1;
+    if (p.dialog_get_logical(1017)) viewer.axes_equal_option = 1;
+    p.dialog_release();
+    viewer.shell_open_tutorial();
+    return true;
+}
+
+bool run_options_dialog(Viewer& viewer) {
+    Platform& p = viewer.platform;
+    GraphMemory& m = viewer.graph_memory;
+    GraphOptions& o = m.graph_options;
+    {
+        TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
+        std::string line_2 = m.npa_text;
+        read_npa_lines(npa, m, line_2);
+        m.npa_text = padded(line_2, 256);
+    }
+    const bool histogram = starts_as_histogram(m.npa_text);
+    (void)p.dialog_init(options_dialog);
+    if (histogram)
+        p.dialog_set_logical(1006, DialogLogical::enabled, false);
+    else
+        p.dialog_set_logical(1006, DialogLogical::state, false);
+    p.dialog_set_logical(1012, DialogLogical::state, false);
+    p.dialog_set_logical(1014, DialogLogical::state, false);
+    if (p.dialog_run_modal() == dialog_cancel) {
+        cancel_build(viewer);
+        return false;
+    }
+    if (!histogram && p.dialog_get_logical(1006)) o.opt_grid = 1;
+    if (p.dialog_get_logical(1012)) o.opt_function_colors = 1;
+    if (p.dialog_get_logical(1014)) viewer.axes_equal_option = 1;
+    if (read_presence("graf2sup.dat")) o.opt_upper_band = 1;
+    if (read_presence("graf2inf.dat")) o.opt_lower_band = 1;
+    p.dialog_release();
+    viewer.shell_open_tutorial();
+    return true;
+}
+
+void read_function_description(GraphMemory& m) {
+    // First pass: the function caption, only when the file opens.
+    if (std::optional<TextReader> npa = TextReader::open("iteste.npa", OpenMode::create_if_missing)) {
+        std::string line_2 = m.function_text;
+        read_npa_lines(*npa, m, line_2);
+        m.function_text = padded(line_2, 150);
+    }
+    // Second pass: the whole line, which tells a histogram.
+    TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
+    std::string line_2 = m.npa_text;
+    read_npa_lines(npa, m, line_2);
+    m.npa_text = padded(line_2, 256);
+    m.npa_text_trimmed = padded(trimmed_right(m.npa_text), 256);
+}
+
+std::string compose_legend(const std::vector<float>& values) {
+    std::string legend = "A=" + format_exponent(static_cast<double>(values[0]), legend_value_digits);
+    for (std::size_t k = 1; k < values.size(); ++k) {
+        legend += ";  ";
+        legend += static_cast<char>('A' + k);
+        legend += '=';
+        legend += format_exponent(static_cast<double>(values[k]), legend_value_digits);
+    }
+    return legend;
+}
+
+void read_fitted_values(GraphMemory& m) {
+    std::string& legend = m.captions.legend_text;
+    legend = std::string(180, ' ');
+    std::optional<TextReader> results = TextReader::open("results.txt", OpenMode::must_exist);
+    if (!results) {
+        delete_files("results.txt");
+        return;
+    }
+    for (int header = 0; header < 5; ++header) {
+        std::string line;
+        if (results->read_line(line) == ReadStatus::ok) legend = padded(line, 180);
+    }
+    m.fitted_values.clear();
+    std::int32_t count = 0;
+    float value = 0.0f;
+    while (results->read({value}) == ReadStatus::ok) {
+        if (m.fitted_values.size() < max_kept_fitted_values) m.fitted_values.push_back(value);
+        if (count < INT32_MAX) ++count;
+    }
+    m.fitted_value_count = count;
+    results.reset();
+
+    if (count > 7)
+        legend = padded("Many parameters ...", 180);
+    else if (count >= 1)
+        legend = padded(compose_legend(m.fitted_values), 180);
+}
+
+}  // namespace
+
+bool read_graph_inputs(Viewer& viewer) {
+    GraphMemory& m = viewer.graph_memory;
+    m.graph_point_count =
+        read_points_retrying<float>("GRAFIC1.DAT", PointSpan<float>(m.data_x), PointSpan<float>(m.data_y));
+
+    const bool accepted = m.graph_point_count > 1 ? run_settings_dialog(viewer) : run_options_dialog(viewer);
+    if (!accepted) return false;
+
+    viewer.platform.set_text_color_index(0);
+    read_function_description(m);
+    read_fitted_values(m);
+    write_default_captions(viewer);
+    return true;
+}
+
+}  // namespace curvola

@@ -1,0 +1,24 @@
+#pragma once
+// The steps of a full build that gather its inputs: the data points and the
+// option dialogs, the curve request and computation, the range check and the
+// loading of the curve files.
+
+namespace curvola {
+
+class Viewer;
+
+// Data points, option dialogs, "iteste.npa", "results.txt", the legend and the
+// default captions. False when the user cancelled: the build has then already
+// restored the menus and made its shell request.
+bool read_graph_inputs(Viewer& viewer);
+
+// Extrapolation dialog, curve request, curve computation, done marker.
+void request_curve_files(Viewer& viewer);
+
+// The range check of the curve files; may end the program.
+void check_graph_range(Viewer& viewer);
+// Calls check_graph_range itself, then clears the window to white and reads
+// the curve files.
+void load_curve_files(Viewer& viewer);
+
+}  // namespace curvola
