@@ -6,17 +6,18 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/captions/caption_drawing.h"
 #include "viewer/captions/caption_text.h"
 #include "viewer/drawing/font_chain.h"
 #include "viewer/captions/captions.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
 
 namespace {
 
-constexpr int superzoom_width = 2401;
 constexpr std::uint32_t white = 0xFFFFFF;
 constexpr int black = 0;
 
@@ -35,8 +36,8 @@ void select_caption_font(Platform& platform, int height) {
 // one; when no face of the large height exists the normal font stays.
 void select_font_for_width(Platform& platform, int width, int height_800, int height_other,
                            int height_superzoom) {
-    select_caption_font(platform, width == 800 ? height_800 : height_other);
-    if (width == superzoom_width) select_caption_font(platform, height_superzoom);
+    select_caption_font(platform, width == normal_canvas.width ? height_800 : height_other);
+    if (canvas_kind(width) == CanvasKind::superzoomed) select_caption_font(platform, height_superzoom);
 }
 
 // The platform takes the corners of the boxes as 16-bit integers.
@@ -87,7 +88,7 @@ void draw_caption_texts(Viewer& viewer, CaptionBoxes boxes) {
     const Captions& captions = viewer.graph_memory.captions;
     const PlotArea& area = viewer.graph_memory.plot_area;
     const int l = area.left, r = area.right, t = area.top, b = area.bottom;
-    const CaptionGeometry& g = width == superzoom_width ? superzoom_geometry : normal_geometry;
+    const CaptionGeometry& g = canvas_kind(width) == CanvasKind::superzoomed ? superzoom_geometry : normal_geometry;
     const bool editor = boxes == CaptionBoxes::after_editor;
     const int box_right = r + (editor ? g.right_after_editor : g.right_after_build);
     const int y_box_upper = t - (editor ? g.y_box_upper_after_editor : g.y_box_upper_after_build);
@@ -119,16 +120,16 @@ void draw_captions(Viewer& viewer) {
     // From now on the first Graph item opens the caption editor alone.
     viewer.build_mode = 1;
 
-    platform.set_menu_item_flags(1, 0, menu_flag_enable);
-    platform.set_menu_item_flags(3, 0, menu_flag_enable);
-    platform.set_menu_item_flags(3, 2, menu_flag_enable);
-    platform.set_menu_item_flags(3, 3, menu_flag_enable);
-    platform.set_menu_item_flags(1, 1, menu_flag_enable);
-    platform.set_menu_item_flags(1, 2, menu_flag_enable);
-    platform.set_menu_item_flags(1, 3, menu_flag_enable);
-    platform.set_menu_item_flags(2, 0, menu_flag_enable);
-    platform.set_menu_item_flags(2, 3, menu_flag_grey);
-    platform.set_menu_item_text(3, 1, "&Text");
+    platform.set_menu_item_flags(file_menu, whole_menu, menu_flag_enable);
+    platform.set_menu_item_flags(graph_menu, whole_menu, menu_flag_enable);
+    platform.set_menu_item_flags(graph_menu, graph_item::zoom, menu_flag_enable);
+    platform.set_menu_item_flags(graph_menu, graph_item::superzoom, menu_flag_enable);
+    platform.set_menu_item_flags(file_menu, file_item::print_superzoom, menu_flag_enable);
+    platform.set_menu_item_flags(file_menu, file_item::print_window, menu_flag_enable);
+    platform.set_menu_item_flags(file_menu, file_item::save, menu_flag_enable);
+    platform.set_menu_item_flags(edit_menu, whole_menu, menu_flag_enable);
+    platform.set_menu_item_flags(edit_menu, edit_item::pause, menu_flag_grey);
+    platform.set_menu_item_text(graph_menu, graph_item::graph_2d, "&Text");
 
     // On failure the captions keep what they held (all blanks before the first reading).
     read_captions(viewer);

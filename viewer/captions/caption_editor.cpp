@@ -1,21 +1,22 @@
-// The caption editor: dialog 101 shows the seven captions; OK rewrites the
+// The caption editor: its dialog shows the seven captions; OK rewrites the
 // captions file, reads it back and draws the captions over the graph.
 #include <string>
 #include <string_view>
 
 #include "platform/platform.h"
+#include "resources/dialog_ids.h"
 #include "runtime/text_file.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/captions/caption_drawing.h"
 #include "viewer/captions/caption_text.h"
 #include "viewer/captions/captions.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
 
 namespace {
 
-constexpr int caption_dialog = 101;
-constexpr int superzoom_width = 2401;
 
 // The captions shown when the file cannot be read whole.
 Captions default_captions(const GraphMemory& memory) {
@@ -31,12 +32,13 @@ Captions default_captions(const GraphMemory& memory) {
 // Printing and saving go through the superzoom print item on the superzoom
 // canvas, through the window items on every other one.
 void set_menus_by_width(Platform& platform, int width) {
-    const bool superzoom = width == superzoom_width;
+    const bool superzoom = canvas_kind(width) == CanvasKind::superzoomed;
     const int window_items = superzoom ? menu_flag_grey : menu_flag_enable;
-    platform.set_menu_item_flags(1, 2, window_items);
-    platform.set_menu_item_flags(1, 3, window_items);
-    platform.set_menu_item_flags(2, 0, window_items);
-    platform.set_menu_item_flags(1, 1, superzoom ? menu_flag_enable : menu_flag_grey);
+    platform.set_menu_item_flags(file_menu, file_item::print_window, window_items);
+    platform.set_menu_item_flags(file_menu, file_item::save, window_items);
+    platform.set_menu_item_flags(edit_menu, whole_menu, window_items);
+    platform.set_menu_item_flags(file_menu, file_item::print_superzoom,
+                                 superzoom ? menu_flag_enable : menu_flag_grey);
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void edit_captions(Viewer& viewer) {
 
     // Relative file names of the rest of the run are taken from the start directory.
     change_dir(std::string(without_trailing_blanks(viewer.start_dir)));
-    if (width == superzoom_width) {
+    if (canvas_kind(width) == CanvasKind::superzoomed) {
         // Erases the wait message of the superzoom canvas.
         platform.set_color_rgb(0xFFFFFF);
         platform.draw_rectangle(true, 0, 0, 600, 110);
@@ -56,7 +58,7 @@ void edit_captions(Viewer& viewer) {
     if (read_captions(viewer) != 0) captions = default_captions(viewer.graph_memory);
     platform.sleep_ms(100);
 
-    platform.dialog_init(caption_dialog);
+    platform.dialog_init(caption_dialog::id);
     for (const CaptionField& field : caption_fields)
         platform.dialog_set_text(field.control_id, without_trailing_blanks(captions.*field.text));
     const int result = platform.dialog_run_modal();
@@ -74,8 +76,8 @@ void edit_captions(Viewer& viewer) {
     viewer.shell_open_tutorial();
 
     set_menus_by_width(platform, width);
-    const bool zoomed = width == 801 || width == 1001 || width == superzoom_width;
-    platform.set_menu_item_text(3, 2, zoomed ? "&Zoom out ( - )" : "&Zoom in ( + )");
+    platform.set_menu_item_text(graph_menu, graph_item::zoom,
+                                zoomed_or_superzoomed(width) ? "&Zoom out ( - )" : "&Zoom in ( + )");
 
     write_edited_captions(viewer);
     // No defaults here: a caption whose reading fails keeps the dialog's text.

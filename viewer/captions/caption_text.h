@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/dialog_ids.h"
 #include "viewer/graph_memory.h"
 
 namespace curvola {
@@ -29,10 +30,10 @@ struct CaptionField {
     int control_id;
 };
 inline constexpr CaptionField caption_fields[] = {
-    {&Captions::title_line_1, 180, 1000},  {&Captions::title_line_2, 180, 1001},
-    {&Captions::legend_line_1, 180, 1002}, {&Captions::legend_text, 180, 1005},
-    {&Captions::x_axis_title, 180, 1009},  {&Captions::y_axis_title, 80, 1010},
-    {&Captions::function_line, 256, 1011},
+    {&Captions::title_line_1, 180, caption_dialog::title_line_1},  {&Captions::title_line_2, 180, caption_dialog::title_line_2},
+    {&Captions::legend_line_1, 180, caption_dialog::legend_line_1}, {&Captions::legend_text, 180, caption_dialog::legend_text},
+    {&Captions::x_axis_title, 180, caption_dialog::x_axis_title},  {&Captions::y_axis_title, 80, caption_dialog::y_axis_title},
+    {&Captions::function_line, 256, caption_dialog::function_line},
 };
 
 }  // namespace curvola

@@ -1,6 +1,7 @@
 // Axis lines, frame, ticks, grid and tick labels.
 #include "platform/platform.h"
 #include "runtime/numbers.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/font_chain.h"
 #include "viewer/drawing/graph_drawing.h"
 
@@ -8,7 +9,6 @@ namespace curvola {
 
 namespace {
 
-constexpr int superzoom_width = 2401;
 
 // Tick lengths and label offsets; only the superzoomed canvas differs.
 struct TickLook {
@@ -22,7 +22,7 @@ struct TickLook {
 
 TickLook tick_look(int width, std::int32_t axes_equal_option) {
     const bool square = axes_equal_option == 1;
-    if (width == superzoom_width) return {15, 13, square ? -80 : -105, 30, -260, -20};
+    if (canvas_kind(width) == CanvasKind::superzoomed) return {15, 13, square ? -80 : -105, 30, -260, -20};
     return {7, 5, square ? -30 : -40, 10, -90, -8};
 }
 
@@ -117,7 +117,7 @@ void draw_axis_lines(Platform& p, const GraphMemory& m) {
 }
 
 bool select_label_font(Platform& platform, int width) {
-    if (width == superzoom_width)
+    if (canvas_kind(width) == CanvasKind::superzoomed)
         return select_font_chain(platform, {"t'Arial'h43", "t'times new roman'h46",
                                             "t'courier new'h40", "t'Tahoma'h40",
                                             "t'CAC FUTURA CASUAL'h40"});

@@ -8,6 +8,7 @@
 
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
+#include "viewer/canvas_sizes.h"
 
 namespace curvola {
 
@@ -250,7 +251,7 @@ void scale_axes(GraphMemory& memory) {
 
 int x_label_digits(int width, std::int32_t axes_equal_option) {
     if (axes_equal_option == 1) return 2;
-    return width == 640 ? 4 : 5;
+    return width == small_canvas.width ? 4 : 5;
 }
 
 void write_tick_values(ScalingState& s, int x_digits) {

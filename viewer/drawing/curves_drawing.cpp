@@ -2,6 +2,7 @@
 #include <span>
 
 #include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/graph_drawing.h"
 
@@ -23,8 +24,9 @@ constexpr Offset thickening[12] = {
 enum class Thickening { a, b, c };
 
 std::span<const Offset> thickening_set(Thickening set, int width, std::int32_t point_count) {
-    if (width == 801 || width == 1001) return {thickening, 4};
-    if (width != 2401) return {};
+    const CanvasKind kind = canvas_kind(width);
+    if (kind == CanvasKind::zoomed) return {thickening, 4};
+    if (kind != CanvasKind::superzoomed) return {};
     if (set == Thickening::a || (set == Thickening::b && point_count == 0))
         return {thickening, 12};
     return {thickening, 8};

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "runtime/numbers.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/drawing.h"
 
@@ -53,13 +54,13 @@ private:
 PlotArea compute_plot_area(int width, int height, std::int32_t axes_equal_option) {
     PlotArea area;
     int bottom_offset, top_offset;
-    if (width == 640) {
+    if (width == small_canvas.width) {
         bottom_offset = -5;
         top_offset = 15;
-    } else if (width == 800) {
+    } else if (width == normal_canvas.width) {
         bottom_offset = 5;
         top_offset = 5;
-    } else if (width == 2401) {
+    } else if (width == superzoom_canvas.width) {
         bottom_offset = 140;
         top_offset = 140;
     } else {

@@ -1,5 +1,6 @@
 // Data points and their error bars.
 #include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/graph_drawing.h"
 
@@ -7,7 +8,9 @@ namespace curvola {
 
 namespace {
 
-bool wide_canvas(int width) { return width == 1001 || width == 2401; }
+bool wide_canvas(int width) {
+    return width == zoomed_canvas.width || canvas_kind(width) == CanvasKind::superzoomed;
+}
 
 // The pause after each point: the more points, the shorter.
 int point_delay_ms(std::int32_t point_count) {
@@ -47,15 +50,15 @@ void draw_data_points(Platform& p, const GraphMemory& m, int width) {
         const auto i = static_cast<std::size_t>(k);
         const int c = map_x_to_column(m, m.data_x[i]);
         const int r = map_y_to_row(m, m.data_y[i]);
-        if (width == 2401) {
+        if (canvas_kind(width) == CanvasKind::superzoomed) {
             draw_marker(p, c, r, 7);
         } else {
             draw_marker(p, c, r, 2);
-            if (width == 1001) draw_marker(p, c, r, 4);
+            if (width == zoomed_canvas.width) draw_marker(p, c, r, 4);
         }
         if (m.graph_options.opt_error_bars == 1)
             draw_error_bar(p, m, width, c, m.data_y[i], m.data_sigma[i]);
-        if (width != 2401) p.sleep_ms(point_delay_ms(m.graph_point_count));
+        if (canvas_kind(width) != CanvasKind::superzoomed) p.sleep_ms(point_delay_ms(m.graph_point_count));
     }
 }
 

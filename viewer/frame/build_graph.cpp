@@ -1,17 +1,18 @@
 // The graph builder's frame: the prologue, the three modes, and the steps of
 // a build in order.
+#include "viewer/canvas_sizes.h"
 #include "viewer/inputs/curve_request.h"
 #include "viewer/frame/window_setup.h"
 #include "viewer/inputs/inputs.h"
 #include "viewer/drawing/drawing.h"
 #include "viewer/captions/captions.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
 
 namespace {
 
-constexpr int superzoom_width = 2401;
 // The extrapolation dialog's default number of curve points.
 constexpr std::int32_t default_new_point_count = 250;
 
@@ -38,15 +39,17 @@ void Viewer::build_graph() {
         m.new_point_count = default_new_point_count;
     }
 
-    if (width == superzoom_width) {
+    if (canvas_kind(width) == CanvasKind::superzoomed) {
         select_large_font(p);
         p.set_color_index(0);
         p.move_to(10, 10);
         p.draw_text("Wait. Building graph!");
     }
-    p.set_menu_item_text(3, 3, width == superzoom_width ? "&Superzoom out ( - )" : "&Superzoom in ( + )");
-    const bool zoomed = width == 801 || width == 1001 || width == superzoom_width;
-    p.set_menu_item_text(3, 2, zoomed ? "&Zoom out ( - )" : "&Zoom in ( + )");
+    p.set_menu_item_text(graph_menu, graph_item::superzoom,
+                         canvas_kind(width) == CanvasKind::superzoomed ? "&Superzoom out ( - )"
+                                                                       : "&Superzoom in ( + )");
+    p.set_menu_item_text(graph_menu, graph_item::zoom,
+                         zoomed_or_superzoomed(width) ? "&Zoom out ( - )" : "&Zoom in ( + )");
 
     // A redraw after a zoom works from the values the last full build left.
     if (build_mode != 2) {

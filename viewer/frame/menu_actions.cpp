@@ -1,35 +1,32 @@
 // The menu actions: the graph, zoom and superzoom items and the two print items.
+#include "viewer/canvas_sizes.h"
 #include "viewer/frame/window_setup.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
 
 namespace {
 
-constexpr int superzoom_width = 2401;
-
-struct CanvasSize {
-    int width, height;
-};
-
 // The canvas a zoom gives, by the canvas width before it: in from a normal
 // canvas, back to 800 x 600 from any other.
-CanvasSize zoom_canvas(int width) {
-    if (width == 640) return {801, 600};
-    if (width == 800) return {1001, 750};
-    return {800, 600};
+CanvasSize zoom_canvas_from(int width) {
+    if (width == small_canvas.width) return small_zoomed_canvas;
+    if (width == normal_canvas.width) return zoomed_canvas;
+    return normal_canvas;
 }
 
 // The superzoomed canvas from the normal and zoomed ones, 800 x 600 from any other.
-CanvasSize superzoom_canvas(int width) {
-    if (width == 640 || width == 800 || width == 801 || width == 1001) return {superzoom_width, 1801};
-    return {800, 600};
+CanvasSize superzoom_canvas_from(int width) {
+    const CanvasKind kind = canvas_kind(width);
+    if (kind == CanvasKind::normal || kind == CanvasKind::zoomed) return superzoom_canvas;
+    return normal_canvas;
 }
 
 void set_main_menus(Platform& platform, int flags) {
-    platform.set_menu_item_flags(1, 0, flags);
-    platform.set_menu_item_flags(2, 0, flags);
-    platform.set_menu_item_flags(3, 0, flags);
+    platform.set_menu_item_flags(file_menu, whole_menu, flags);
+    platform.set_menu_item_flags(edit_menu, whole_menu, flags);
+    platform.set_menu_item_flags(graph_menu, whole_menu, flags);
 }
 
 void show_attention(Platform& platform, std::string_view text) {
@@ -46,7 +43,7 @@ void Viewer::on_graph_2d(bool) {
 
 void Viewer::on_zoom(bool) {
     set_main_menus(platform, menu_flag_grey);
-    const CanvasSize size = zoom_canvas(window_config.x_pixels);
+    const CanvasSize size = zoom_canvas_from(window_config.x_pixels);
     reset_window_config(window_config, size.width, size.height);
     platform.set_window_config(window_config);
     redraw_on_new_canvas();
@@ -54,7 +51,7 @@ void Viewer::on_zoom(bool) {
 
 void Viewer::on_superzoom(bool) {
     set_main_menus(platform, menu_flag_grey);
-    const CanvasSize size = superzoom_canvas(window_config.x_pixels);
+    const CanvasSize size = superzoom_canvas_from(window_config.x_pixels);
     reset_window_config(window_config, size.width, size.height);
     if (!platform.set_window_config(window_config)) {
         show_attention(platform,
@@ -81,9 +78,9 @@ void Viewer::redraw_on_new_canvas() {
 }
 
 void Viewer::on_print_superzoom(bool) {
-    if (window_config.x_pixels != superzoom_width) {
+    if (canvas_kind(window_config.x_pixels) != CanvasKind::superzoomed) {
         show_attention(platform, "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ");
-        platform.set_menu_item_flags(1, 1, menu_flag_grey);
+        platform.set_menu_item_flags(file_menu, file_item::print_superzoom, menu_flag_grey);
         shell_open_tutorial();
         return;
     }

@@ -6,9 +6,11 @@
 
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/frame/window_setup.h"
 #include "viewer/inputs/point_files.h"
 #include "viewer/frame/math_error_report.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
@@ -45,9 +47,9 @@ void Viewer::start_up() {
     reset_window_config(window_config, -1, -1);
     platform.set_window_config(window_config);
     platform.sleep_ms(100);
-    if (window_config.x_pixels > 800) {
-        window_config.x_pixels = 800;
-        window_config.y_pixels = 600;
+    if (window_config.x_pixels > normal_canvas.width) {
+        window_config.x_pixels = normal_canvas.width;
+        window_config.y_pixels = normal_canvas.height;
         platform.set_window_config(window_config);
     }
 
@@ -76,34 +78,37 @@ void Viewer::start_up() {
 
 void Viewer::set_up_menus() {
     Platform& p = platform;
-    p.delete_menu_item(6, 0);
-    p.delete_menu_item(5, 0);
-    p.delete_menu_item(4, 0);
+    p.delete_menu_item(default_menu::help, whole_menu);
+    p.delete_menu_item(default_menu::window, whole_menu);
+    p.delete_menu_item(default_menu::state, whole_menu);
 
-    p.append_menu_item(1, "&Print graph (superzoom)...", [this](bool c) { on_print_superzoom(c); });
-    p.append_menu_item(1, "Print &window", [this](bool c) { on_print_window(c); });
-    p.append_menu_item(1, "&Save...", p.menu_command_save());
-    p.append_menu_item(1, "&Main menu", p.menu_command_exit());
-    for (int k = 0; k < 3; ++k) p.delete_menu_item(1, 1);
+    // The new File items go after the platform's three, which then go.
+    p.append_menu_item(file_menu, "&Print graph (superzoom)...", [this](bool c) { on_print_superzoom(c); });
+    p.append_menu_item(file_menu, "Print &window", [this](bool c) { on_print_window(c); });
+    p.append_menu_item(file_menu, "&Save...", p.menu_command_save());
+    p.append_menu_item(file_menu, "&Main menu", p.menu_command_exit());
+    for (int k = 0; k < 3; ++k) p.delete_menu_item(file_menu, 1);
 
-    p.delete_menu_item(2, 1);
-    p.delete_menu_item(2, 1);
-    p.delete_menu_item(2, 3);
-    p.append_menu_item(2, "&Pause", p.menu_command_pause());
+    // Of Edit, "Select All" and "Copy" stay.
+    p.delete_menu_item(edit_menu, 1);
+    p.delete_menu_item(edit_menu, 1);
+    p.delete_menu_item(edit_menu, 3);
+    p.append_menu_item(edit_menu, "&Pause", p.menu_command_pause());
 
-    p.set_menu_item_text(3, 0, "&Graph");
-    p.append_menu_item(3, "&Graph 2D", [this](bool c) { on_graph_2d(c); });
-    p.delete_menu_item(3, 1);
-    p.delete_menu_item(3, 1);
-    p.append_menu_item(3, "&Zoom", [this](bool c) { on_zoom(c); });
-    p.append_menu_item(3, "&Superzoom", [this](bool c) { on_superzoom(c); });
+    // View becomes Graph.
+    p.set_menu_item_text(default_menu::view, whole_menu, "&Graph");
+    p.append_menu_item(graph_menu, "&Graph 2D", [this](bool c) { on_graph_2d(c); });
+    p.delete_menu_item(graph_menu, 1);
+    p.delete_menu_item(graph_menu, 1);
+    p.append_menu_item(graph_menu, "&Zoom", [this](bool c) { on_zoom(c); });
+    p.append_menu_item(graph_menu, "&Superzoom", [this](bool c) { on_superzoom(c); });
 
-    p.set_menu_item_flags(1, 1, menu_flag_grey);
-    p.set_menu_item_flags(1, 2, menu_flag_grey);
-    p.set_menu_item_flags(1, 3, menu_flag_grey);
-    p.set_menu_item_flags(2, 0, menu_flag_grey);
-    p.set_menu_item_flags(3, 2, menu_flag_grey);
-    p.set_menu_item_flags(3, 3, menu_flag_grey);
+    p.set_menu_item_flags(file_menu, file_item::print_superzoom, menu_flag_grey);
+    p.set_menu_item_flags(file_menu, file_item::print_window, menu_flag_grey);
+    p.set_menu_item_flags(file_menu, file_item::save, menu_flag_grey);
+    p.set_menu_item_flags(edit_menu, whole_menu, menu_flag_grey);
+    p.set_menu_item_flags(graph_menu, graph_item::zoom, menu_flag_grey);
+    p.set_menu_item_flags(graph_menu, graph_item::superzoom, menu_flag_grey);
 }
 
 void Viewer::size_frame() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "resources/dialog_ids.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "viewer/frame/window_setup.h"
@@ -18,7 +19,6 @@ namespace curvola {
 
 namespace {
 
-constexpr int extrapolation_dialog = 106;
 constexpr std::size_t field_length = 256;
 constexpr std::int32_t default_point_count = 41;
 constexpr std::int32_t max_point_count = 500;
@@ -72,15 +72,15 @@ bool show_extrapolation_dialog(Viewer& viewer) {
     const float last_x = m.data_x[m.graph_point_count];
 
     m.reading_failed = 0;
-    (void)p.dialog_init(extrapolation_dialog);
-    p.dialog_set_text(1000, " X i = " + format_free_real(first_x));
-    p.dialog_set_logical(1000, DialogLogical::enabled, false);
-    p.dialog_set_text(1002, " X f = " + format_free_real(last_x));
-    p.dialog_set_logical(1002, DialogLogical::enabled, false);
-    if (m.new_initial_x != blank_field_real) p.dialog_set_text(1001, format_free_real(m.new_initial_x));
-    if (m.new_final_x != blank_field_real) p.dialog_set_text(1005, format_free_real(m.new_final_x));
+    (void)p.dialog_init(extrapolation_dialog::id);
+    p.dialog_set_text(extrapolation_dialog::old_initial_x, " X i = " + format_free_real(first_x));
+    p.dialog_set_logical(extrapolation_dialog::old_initial_x, DialogLogical::enabled, false);
+    p.dialog_set_text(extrapolation_dialog::old_final_x, " X f = " + format_free_real(last_x));
+    p.dialog_set_logical(extrapolation_dialog::old_final_x, DialogLogical::enabled, false);
+    if (m.new_initial_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_initial_x, format_free_real(m.new_initial_x));
+    if (m.new_final_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_final_x, format_free_real(m.new_final_x));
     if (m.new_point_count != blank_field_integer)
-        p.dialog_set_text(1009, format_free_integer(m.new_point_count));
+        p.dialog_set_text(extrapolation_dialog::point_count, format_free_integer(m.new_point_count));
 
     if (p.dialog_run_modal() == dialog_cancel) {
         p.dialog_release();
@@ -88,19 +88,19 @@ bool show_extrapolation_dialog(Viewer& viewer) {
         return false;
     }
 
-    std::string text = p.dialog_get_text(1001, field_length);
+    std::string text = p.dialog_get_text(extrapolation_dialog::new_initial_x, field_length);
     decimal_comma_to_point(text);
     if (!read_field(text, m.new_initial_x)) {
         m.new_initial_x = blank_field_real;
         m.reading_failed = 1;
     }
-    text = p.dialog_get_text(1005, field_length);
+    text = p.dialog_get_text(extrapolation_dialog::new_final_x, field_length);
     decimal_comma_to_point(text);
     if (!read_field(text, m.new_final_x)) {
         m.new_final_x = blank_field_real;
         m.reading_failed = 1;
     }
-    text = p.dialog_get_text(1009, field_length);
+    text = p.dialog_get_text(extrapolation_dialog::point_count, field_length);
     if (!read_field(text, m.new_point_count)) {
         m.new_point_count = blank_field_integer;
         m.reading_failed = 1;

@@ -7,19 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "resources/dialog_ids.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "viewer/inputs/point_files.h"
 #include "viewer/inputs/inputs.h"
 #include "viewer/captions/captions.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
 
 namespace {
 
-constexpr int settings_dialog = 102;
-constexpr int options_dialog = 107;
 constexpr int file_menu = 1;
 constexpr int graph_menu = 3;
 constexpr int legend_value_digits = 4;
@@ -49,10 +49,12 @@ void read_npa_lines(TextReader& file, GraphMemory& memory, std::string& line_2) 
 // Cancel in either dialog: the menus as start-up left them.
 void cancel_build(Viewer& viewer) {
     Platform& p = viewer.platform;
-    p.set_menu_item_flags(file_menu, 0, menu_flag_enable);
-    for (int item = 1; item <= 3; ++item) p.set_menu_item_flags(file_menu, item, menu_flag_grey);
-    p.set_menu_item_flags(graph_menu, 0, menu_flag_enable);
-    for (int item = 2; item <= 3; ++item) p.set_menu_item_flags(graph_menu, item, menu_flag_grey);
+    p.set_menu_item_flags(file_menu, whole_menu, menu_flag_enable);
+    for (int item : {file_item::print_superzoom, file_item::print_window, file_item::save})
+        p.set_menu_item_flags(file_menu, item, menu_flag_grey);
+    p.set_menu_item_flags(graph_menu, whole_menu, menu_flag_enable);
+    for (int item : {graph_item::zoom, graph_item::superzoom})
+        p.set_menu_item_flags(graph_menu, item, menu_flag_grey);
     p.dialog_release();
     viewer.shell_open_tutorial();
 }
@@ -60,19 +62,21 @@ void cancel_build(Viewer& viewer) {
 bool run_settings_dialog(Viewer& viewer) {
     Platform& p = viewer.platform;
     GraphOptions& o = viewer.graph_memory.graph_options;
-    (void)p.dialog_init(settings_dialog);
-    for (int box : {1006, 1012, 1014, 1015, 1016, 1017})
+    (void)p.dialog_init(settings_dialog::id);
+    for (int box : {settings_dialog::error_bars, settings_dialog::bands, settings_dialog::grid,
+                    settings_dialog::extrapolate, settings_dialog::different_colors,
+                    settings_dialog::axes_equal})
         p.dialog_set_logical(box, DialogLogical::state, false);
     if (p.dialog_run_modal() == dialog_cancel) {
         cancel_build(viewer);
         return false;
     }
-    if (p.dialog_get_logical(1006)) o.opt_error_bars = 1;
-    if (p.dialog_get_logical(1012)) o.opt_upper_band = o.opt_lower_band = 1;
-    if (p.dialog_get_logical(1014)) o.opt_grid = 1;
-    if (p.dialog_get_logical(1015)) o.opt_extrapolate = 1;
-    if (p.dialog_get_logical(1016)) o.opt_different_colors = 1;
-    if (p.dialog_get_logical(1017)) viewer.axes_equal_option = 1;
+    if (p.dialog_get_logical(settings_dialog::error_bars)) o.opt_error_bars = 1;
+    if (p.dialog_get_logical(settings_dialog::bands)) o.opt_upper_band = o.opt_lower_band = 1;
+    if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = 1;
+    if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = 1;
+    if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = 1;
+    if (p.dialog_get_logical(settings_dialog::axes_equal)) viewer.axes_equal_option = 1;
     p.dialog_release();
     viewer.shell_open_tutorial();
     return true;
@@ -89,20 +93,20 @@ bool run_options_dialog(Viewer& viewer) {
         m.npa_text = padded(line_2, 256);
     }
     const bool histogram = starts_as_histogram(m.npa_text);
-    (void)p.dialog_init(options_dialog);
+    (void)p.dialog_init(options_dialog::id);
     if (histogram)
-        p.dialog_set_logical(1006, DialogLogical::enabled, false);
+        p.dialog_set_logical(options_dialog::grid, DialogLogical::enabled, false);
     else
-        p.dialog_set_logical(1006, DialogLogical::state, false);
-    p.dialog_set_logical(1012, DialogLogical::state, false);
-    p.dialog_set_logical(1014, DialogLogical::state, false);
+        p.dialog_set_logical(options_dialog::grid, DialogLogical::state, false);
+    p.dialog_set_logical(options_dialog::function_colors, DialogLogical::state, false);
+    p.dialog_set_logical(options_dialog::axes_equal, DialogLogical::state, false);
     if (p.dialog_run_modal() == dialog_cancel) {
         cancel_build(viewer);
         return false;
     }
-    if (!histogram && p.dialog_get_logical(1006)) o.opt_grid = 1;
-    if (p.dialog_get_logical(1012)) o.opt_function_colors = 1;
-    if (p.dialog_get_logical(1014)) viewer.axes_equal_option = 1;
+    if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = 1;
+    if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = 1;
+    if (p.dialog_get_logical(options_dialog::axes_equal)) viewer.axes_equal_option = 1;
     if (read_presence("graf2sup.dat")) o.opt_upper_band = 1;
     if (read_presence("graf2inf.dat")) o.opt_lower_band = 1;
     p.dialog_release();

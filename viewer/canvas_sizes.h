@@ -1,0 +1,35 @@
+#pragma once
+// The canvases a graph is drawn on. Drawing and captions tell them apart by
+// their width alone.
+
+namespace curvola {
+
+struct CanvasSize {
+    int width, height;
+};
+
+// The normal canvases: 640 x 480 where the screen allows no more, else 800 x 600.
+inline constexpr CanvasSize small_canvas{640, 480};
+inline constexpr CanvasSize normal_canvas{800, 600};
+// Zoomed in from each of them.
+inline constexpr CanvasSize small_zoomed_canvas{801, 600};
+inline constexpr CanvasSize zoomed_canvas{1001, 750};
+// Superzoomed, from any of the four.
+inline constexpr CanvasSize superzoom_canvas{2401, 1801};
+
+enum class CanvasKind { normal, zoomed, superzoomed, other };
+
+constexpr CanvasKind canvas_kind(int width) {
+    if (width == small_canvas.width || width == normal_canvas.width) return CanvasKind::normal;
+    if (width == small_zoomed_canvas.width || width == zoomed_canvas.width) return CanvasKind::zoomed;
+    if (width == superzoom_canvas.width) return CanvasKind::superzoomed;
+    return CanvasKind::other;
+}
+
+// Whether the zoom items offer to zoom out.
+constexpr bool zoomed_or_superzoomed(int width) {
+    const CanvasKind kind = canvas_kind(width);
+    return kind == CanvasKind::zoomed || kind == CanvasKind::superzoomed;
+}
+
+}  // namespace curvola
