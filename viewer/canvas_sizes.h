@@ -1,8 +1,12 @@
 #pragma once
 // The canvases a graph is drawn on. Drawing and captions tell them apart by
 // their width alone.
+#include <cstdint>
 
 namespace curvola {
+
+// The background of every canvas and of the caption boxes.
+inline constexpr std::uint32_t white_rgb = 0xFFFFFF;
 
 struct CanvasSize {
     int width, height;

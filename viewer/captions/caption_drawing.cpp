@@ -18,18 +18,12 @@ namespace curvola {
 
 namespace {
 
-constexpr std::uint32_t white = 0xFFFFFF;
 constexpr int black = 0;
 
 // Selects the font of `height` by the five faces, each tried only when the one
 // before was refused.
 void select_caption_font(Platform& platform, int height) {
-    const std::string h = "h" + std::to_string(height);
-    const std::array<std::string, 5> options = {
-        "t'Arial'" + h, "t'times new roman'" + h, "t'courier new'" + h, "t'Tahoma'" + h,
-        "t'CAC FUTURA CASUAL'" + h};
-    select_font_chain(platform, {options[0].c_str(), options[1].c_str(), options[2].c_str(),
-                                 options[3].c_str(), options[4].c_str()});
+    select_font_chain(platform, {height, height, height, height, height});
 }
 
 // The superzoom canvas first takes the normal height, then tries the large
@@ -42,7 +36,7 @@ void select_font_for_width(Platform& platform, int width, int height_800, int he
 
 // The platform takes the corners of the boxes as 16-bit integers.
 void white_box(Platform& platform, int x1, int y1, int x2, int y2) {
-    platform.set_color_rgb(white);
+    platform.set_color_rgb(white_rgb);
     platform.draw_rectangle(true, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
                             static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
     platform.set_color_index(black);

@@ -52,7 +52,7 @@ void edit_captions(Viewer& viewer) {
     change_dir(std::string(without_trailing_blanks(viewer.start_dir)));
     if (canvas_kind(width) == CanvasKind::superzoomed) {
         // Erases the wait message of the superzoom canvas.
-        platform.set_color_rgb(0xFFFFFF);
+        platform.set_color_rgb(white_rgb);
         platform.draw_rectangle(true, 0, 0, 600, 110);
     }
     if (read_captions(viewer) != 0) captions = default_captions(viewer.graph_memory);

@@ -118,11 +118,8 @@ void draw_axis_lines(Platform& p, const GraphMemory& m) {
 
 bool select_label_font(Platform& platform, int width) {
     if (canvas_kind(width) == CanvasKind::superzoomed)
-        return select_font_chain(platform, {"t'Arial'h43", "t'times new roman'h46",
-                                            "t'courier new'h40", "t'Tahoma'h40",
-                                            "t'CAC FUTURA CASUAL'h40"});
-    return select_font_chain(platform, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15",
-                                        "t'Tahoma'h15", "t'CAC FUTURA CASUAL'h15"});
+        return select_font_chain(platform, large_font_heights);
+    return select_font_chain(platform, {16, 17, 15, 15, 15});
 }
 
 bool axis_ticks_skipped(const ScalingState& s, Axis axis) {

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/font_chain.h"
 
 namespace curvola {
-
-inline constexpr std::uint32_t white_rgb = 0xFFFFFF;
 
 // The graphics window's title field: "PLOT", one NUL, then blanks to 80 characters.
 inline std::string plot_window_title() {
@@ -29,9 +28,6 @@ inline void reset_window_config(WindowConfig& config, int x_pixels, int y_pixels
 }
 
 // The large font of the prompt and of the superzoom canvas's wait text.
-inline bool select_large_font(Platform& platform) {
-    return select_font_chain(platform, {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40",
-                                        "t'Tahoma'h40", "t'CAC FUTURA CASUAL'h40"});
-}
+inline bool select_large_font(Platform& platform) { return select_font_chain(platform, large_font_heights); }
 
 }  // namespace curvola

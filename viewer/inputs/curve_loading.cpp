@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/text_file.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/inputs/point_files.h"
 #include "viewer/inputs/inputs.h"
 #include "viewer/viewer.h"
@@ -12,8 +13,6 @@
 namespace curvola {
 
 namespace {
-
-constexpr std::uint32_t white = 0xFFFFFF;
 
 // A band read in step with its prediction file, which (for a data graph) gives
 // the shared abscissae. The first point that either file cannot supply ends it.
@@ -42,7 +41,7 @@ void load_curve_files(Viewer& viewer) {
     const std::int32_t points = m.graph_point_count;
 
     check_graph_range(viewer);
-    viewer.platform.set_background_rgb(white);
+    viewer.platform.set_background_rgb(white_rgb);
     viewer.platform.clear_screen();
 
     m.fit_curve_count = read_points_retrying<float>("GRAFIC3.DAT", PointSpan<float>(m.fit_curve_x),
