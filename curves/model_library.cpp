@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "curves/builtin_models.h"
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
 
@@ -14,11 +15,7 @@ constexpr std::size_t formula_line_length = 255;
 constexpr std::size_t formula_first_column = 9;  // columns 1 to 8 never reach the compiler
 constexpr std::size_t variable_name_length = 10;
 
-std::string padded_name(const char* name) {
-    std::string text(name);
-    text.resize(variable_name_length, ' ');
-    return text;
-}
+std::string padded_name(const char* name) { return padded_to(name, variable_name_length); }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "viewer/drawing/scaling_state.h"
@@ -45,6 +46,12 @@ struct PlotArea {
     std::int32_t top = 0;
     std::int32_t bottom = 0;
 };
+
+// Whether the function description (line 2 of "iteste.npa") is that of a histogram.
+inline bool describes_histogram(std::string_view npa_text) {
+    constexpr std::string_view mark = " Histogram";
+    return npa_text.substr(0, mark.size()) == mark;
+}
 
 struct GraphMemory {
     // Data points (GRAFIC1.DAT) and their error bars (GRAFIC2.DAT).

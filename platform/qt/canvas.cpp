@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include "platform/platform.h"
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 
 namespace curvola {
@@ -22,11 +23,6 @@ QColor to_qcolor(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(r
 // The program's texts are fixed-length byte strings: one byte per character.
 QString to_qstring(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string_view without_trailing_blanks(std::string_view text) {
-    std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
 std::string lower(std::string_view text) {

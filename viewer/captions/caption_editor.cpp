@@ -20,12 +20,11 @@ namespace {
 
 // The captions shown when the file cannot be read whole.
 Captions default_captions(const GraphMemory& memory) {
-    const bool histogram = memory.npa_text_trimmed.substr(0, 10) == " Histogram";
     Captions defaults;
-    defaults.title_line_1 = padded_to("Title", 180);
-    defaults.legend_line_1 = padded_to("Legend", 180);
-    defaults.x_axis_title = padded_to("X axis (Ux)", 180);
-    defaults.y_axis_title = padded_to(histogram ? "Frequency" : "Y axis (Uy)", 80);
+    defaults.title_line_1 = padded_to(default_title, 180);
+    defaults.legend_line_1 = padded_to(default_legend, 180);
+    defaults.x_axis_title = padded_to(default_x_axis_title, 180);
+    defaults.y_axis_title = padded_to(default_y_axis_title(memory), 80);
     return defaults;
 }
 

@@ -5,21 +5,18 @@
 #include <string_view>
 
 #include "resources/dialog_ids.h"
+#include "runtime/fixed_text.h"
 #include "viewer/graph_memory.h"
 
 namespace curvola {
 
-// A padded text as it is drawn or shown: trailing blanks gone, leading ones kept.
-inline std::string_view without_trailing_blanks(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
-
-// `text` cut or blank-padded to `length` characters.
-inline std::string padded_to(std::string_view text, std::size_t length) {
-    std::string out(text.substr(0, length));
-    out.resize(length, ' ');
-    return out;
+// The captions of a graph before the user has edited them; the blank ones are
+// left out.
+inline constexpr std::string_view default_title = "Title";
+inline constexpr std::string_view default_legend = "Legend";
+inline constexpr std::string_view default_x_axis_title = "X axis (Ux)";
+inline std::string_view default_y_axis_title(const GraphMemory& memory) {
+    return describes_histogram(memory.npa_text_trimmed) ? "Frequency" : "Y axis (Uy)";
 }
 
 // The seven captions in the order of the captions file's lines, with their

@@ -32,10 +32,6 @@ std::string quoted(std::string_view text) {
     return line + "\"";
 }
 
-bool begins_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // Writes the lines through a new file that replaces the old one only when all
 // are written, so a failure leaves the previous captions in place. Failures are
 // not reported: the next reading shows what the file holds.
@@ -50,16 +46,15 @@ void write_captions_file(const Viewer& viewer, const std::string (&lines)[7]) {
 
 void write_default_captions(Viewer& viewer) {
     const GraphMemory& memory = viewer.graph_memory;
-    const bool histogram = begins_with(memory.npa_text_trimmed, " Histogram");
     // A free-form text item that opens a line is preceded by one blank; the
     // legend and function lines are written character by character, without it.
     const std::string lines[7] = {
-        " " + quoted("Title"),
+        " " + quoted(default_title),
         " " + quoted(" "),
-        " " + quoted("Legend"),
+        " " + quoted(default_legend),
         quoted(without_trailing_blanks(memory.captions.legend_text)),
-        " " + quoted("X axis (Ux)"),
-        " " + quoted(histogram ? "Frequency" : "Y axis (Uy)"),
+        " " + quoted(default_x_axis_title),
+        " " + quoted(default_y_axis_title(memory)),
         quoted(padded_to(memory.function_text, 150)),
     };
     write_captions_file(viewer, lines);

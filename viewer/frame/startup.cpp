@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/numbers.h"
+#include "runtime/fixed_text.h"
 #include "runtime/text_file.h"
 #include "viewer/canvas_sizes.h"
 #include "viewer/frame/window_setup.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr float frame_width_factor = 0.98f;
 constexpr float frame_height_factor = 0.89f;
 
-std::string padded(std::string text, std::size_t length) {
-    if (text.size() < length) text.resize(length, ' ');
-    return text;
-}
-
 }  // namespace
 
 void Viewer::start_up() {
@@ -40,8 +36,8 @@ void Viewer::start_up() {
     // separator joins the two; without a directory the file is at the root.
     const std::string dir = get_current_dir();
     if (dir.empty()) platform.write_text_line("Failed to get current directory");
-    start_dir = padded(dir, 256);
-    captions_path = padded(dir + "/NOMES", 256);
+    start_dir = padded_to_at_least(dir, 256);
+    captions_path = padded_to_at_least(dir + "/NOMES", 256);
     platform.sleep_ms(100);
 
     reset_window_config(window_config, -1, -1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resources/dialog_ids.h"
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "viewer/inputs/point_files.h"
@@ -20,24 +21,8 @@ namespace curvola {
 
 namespace {
 
-constexpr int file_menu = 1;
-constexpr int graph_menu = 3;
 constexpr int legend_value_digits = 4;
 constexpr std::size_t max_kept_fitted_values = 7;  // the legend never shows more
-constexpr std::string_view histogram_mark = " Histogram";
-
-std::string padded(std::string_view text, std::size_t length) {
-    std::string out(text.substr(0, std::min(text.size(), length)));
-    out.resize(length, ' ');
-    return out;
-}
-
-std::string trimmed_right(std::string_view text) {
-    std::size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
-bool starts_as_histogram(std::string_view text) { return text.substr(0, histogram_mark.size()) == histogram_mark; }
 
 // Line 1 of "iteste.npa" (two integers) and its whole line 2; failed reads keep the values.
 void read_npa_lines(TextReader& file, GraphMemory& memory, std::string& line_2) {
@@ -90,9 +75,9 @@ bool run_options_dialog(Viewer& viewer) {
         TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
         std::string line_2 = m.npa_text;
         read_npa_lines(npa, m, line_2);
-        m.npa_text = padded(line_2, 256);
+        m.npa_text = padded_to(line_2, 256);
     }
-    const bool histogram = starts_as_histogram(m.npa_text);
+    const bool histogram = describes_histogram(m.npa_text);
     (void)p.dialog_init(options_dialog::id);
     if (histogram)
         p.dialog_set_logical(options_dialog::grid, DialogLogical::enabled, false);
@@ -119,14 +104,14 @@ void read_function_description(GraphMemory& m) {
     if (std::optional<TextReader> npa = TextReader::open("iteste.npa", OpenMode::create_if_missing)) {
         std::string line_2 = m.function_text;
         read_npa_lines(*npa, m, line_2);
-        m.function_text = padded(line_2, 150);
+        m.function_text = padded_to(line_2, 150);
     }
     // Second pass: the whole line, which tells a histogram.
     TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
     std::string line_2 = m.npa_text;
     read_npa_lines(npa, m, line_2);
-    m.npa_text = padded(line_2, 256);
-    m.npa_text_trimmed = padded(trimmed_right(m.npa_text), 256);
+    m.npa_text = padded_to(line_2, 256);
+    m.npa_text_trimmed = padded_to(without_trailing_blanks(m.npa_text), 256);
 }
 
 std::string compose_legend(const std::vector<float>& values) {
@@ -150,7 +135,7 @@ void read_fitted_values(GraphMemory& m) {
     }
     for (int header = 0; header < 5; ++header) {
         std::string line;
-        if (results->read_line(line) == ReadStatus::ok) legend = padded(line, 180);
+        if (results->read_line(line) == ReadStatus::ok) legend = padded_to(line, 180);
     }
     m.fitted_values.clear();
     std::int32_t count = 0;
@@ -163,9 +148,9 @@ void read_fitted_values(GraphMemory& m) {
     results.reset();
 
     if (count > 7)
-        legend = padded("Many parameters ...", 180);
+        legend = padded_to("Many parameters ...", 180);
     else if (count >= 1)
-        legend = padded(compose_legend(m.fitted_values), 180);
+        legend = padded_to(compose_legend(m.fitted_values), 180);
 }
 
 }  // namespace
