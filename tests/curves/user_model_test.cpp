@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "curves/builtin_models.h"
 #include "curves/model_library.h"
@@ -84,19 +87,37 @@ TEST(UserModel, UnknownModelNumberUsesTheUserFormula) {
 }
 
 TEST(UserModel, MathErrorEndsTheCurveAtThatPoint) {
-    TempDir dir;
-    write_formula(dir, "        ", "log(x)");
-    ModelLibrary models;
-    const std::array<double, 3> x = {1.0, 0.0, 2.0};
-    std::array<double, 3> y = {7.0, 7.0, 7.0};
-    const MathErrorHook previous = set_math_error_hook([](std::string_view name, int kind) {
-        EXPECT_EQ(name, "log");
-        EXPECT_EQ(kind, math_singularity);
-        exit_program(1);
-    });
-    EXPECT_THROW(models.evaluate_model_curve(3, 0, ModelParameters{}, y, x), ProgramExit);
-    set_math_error_hook(previous);
-    EXPECT_EQ(y, (std::array<double, 3>{0.0, 7.0, 7.0}));  // the point before it is written
+    struct Case {
+        const char* formula;
+        std::array<double, 3> x;
+        const char* function;
+        int kind;
+    };
+    const Case cases[] = {
+        {"log(x)", {1.0, 0.0, 2.0}, "log", math_singularity},
+        // -b/x is -infinity at x = 0, and exp(-infinity) = 0 lies below the normal range.
+        {"a*exp(-b/x)+c", {-1.0, 0.0, 1.0}, "exp", math_underflow},
+        {"a*exp(b/x)+c", {-1.0, 0.0, 1.0}, "exp", math_overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        TempDir dir;
+        write_formula(dir, "        ", c.formula);
+        ModelLibrary models;
+        std::array<double, 3> y = {7.0, 7.0, 7.0};
+        std::vector<std::pair<std::string, int>> reports;
+        const MathErrorHook previous = set_math_error_hook([&](std::string_view name, int kind) {
+            reports.emplace_back(std::string(name), kind);
+            exit_program(1);
+        });
+        EXPECT_THROW(models.evaluate_model_curve(3, 0, ModelParameters{2.0, 0.5, 1.0}, y, c.x),
+                     ProgramExit);
+        set_math_error_hook(previous);
+        EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{c.function, c.kind}}));
+        EXPECT_NE(y[0], 7.0);  // the point before it is written
+        EXPECT_EQ(y[1], 7.0);
+        EXPECT_EQ(y[2], 7.0);
+    }
 }
 
 // Each built-in model written in the formula language.

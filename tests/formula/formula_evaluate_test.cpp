@@ -155,6 +155,13 @@ TEST(FormulaEvaluate, ChecksOnlyTheCheckedFunctions) {
         {"exp(x)", -1000.0, {{"exp", math_underflow}}},
         {"sinh(x)", 1000.0, {{"sinh", math_overflow}}},
         {"cosh(x)", 1000.0, {{"cosh", math_overflow}}},
+        // An infinite argument made by plain arithmetic is judged by its result.
+        {"exp(1/x)", 0.0, {{"exp", math_overflow}}},
+        {"exp(-1/x)", 0.0, {{"exp", math_underflow}}},
+        {"sinh(-1/x)", 0.0, {{"sinh", math_overflow}}},
+        {"cosh(-1/x)", 0.0, {{"cosh", math_overflow}}},
+        // A NaN argument flows on without a report.
+        {"exp(x/x)+sinh(x/x)+cosh(x/x)+log(x/x)+sqrt(x/x)", 0.0, {}},
         // Power, trigonometric and degree functions never report.
         {"(-x)^0.5+x^1e6+(x-2)^(-1)", 2.0, {}},
         {"sin(x)+cos(x)+tan(x)+atan(x)+tanh(x)", 1e300, {}},
