@@ -107,6 +107,49 @@ TEST(ScaleAxis, StepsThatCannotMoveATickStillGiveASoundAxis) {
     }
 }
 
+TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
+    // Every step would put a tick beyond the largest single-precision value:
+    // the axis runs from lo to hi, its ends finite, with a positive scale.
+    const float big = 3.3e38f;
+    const float largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* name;
+        Axis axis;
+        float lo, hi;
+        int axis_case;
+        float first, last;  // the two ticks
+        int axis_line;
+    } cases[] = {
+        {"y 0 to 3.3e38", Axis::y, 0, big, 11, 0, big, 424},
+        // y = 0 lies one unit in 3.3e38 above the bottom: on its row.
+        {"y -1 to 3.3e38", Axis::y, -1, big, 21, -1, big, 424},
+        {"x -3.3e38 to -1", Axis::x, -big, -1, 22, -big, -1, 729},
+        // x = 0 halfway across 160 to 729.
+        {"x -3.3e38 to 3.3e38", Axis::x, -big, big, 21, -big, big, 444},
+        // The widening of a flat range goes past the largest value and stops there.
+        {"y all 3.3e38", Axis::y, big, big, 11, big, largest, 424},
+        // Widened to the largest value, the flat range reaches to 0.
+        {"y all -largest", Axis::y, -largest, -largest, 22, -largest, 0, 65},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotArea area = testing::area_800();
+        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, area);
+        EXPECT_EQ(a.axis_case, c.axis_case);
+        EXPECT_EQ(a.tick_count, 2);
+        if (a.tick_count != 2) continue;
+        EXPECT_EQ(a.tick_values[0], c.first);
+        EXPECT_EQ(a.tick_values[1], c.last);
+        EXPECT_EQ(a.axis_start, c.first);
+        EXPECT_EQ(a.axis_end, c.last);
+        const int span = c.axis == Axis::y ? area.bottom - area.top : area.right - area.left;
+        EXPECT_EQ(a.scale, static_cast<float>(span / (static_cast<double>(c.last) - c.first)));
+        EXPECT_TRUE(std::isfinite(a.scale) && a.scale > 0) << a.scale;
+        EXPECT_EQ(a.axis_line, c.axis_line);
+    }
+}
+
 TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     TempDir dir;
     GraphMemory m;
