@@ -55,6 +55,19 @@ TEST(FormulaEvaluate, GivesTheExactValues) {
         {"2*-3", 0.0, {}, -6.0},
         {"x)+(y", 4.0, {}, 4.0},
         {"a+(b+(c+d))", 0.0, {1.0, 2.0, 3.0, 4.0}, 10.0},
+        // A constant or a variable as the right operand, which the evaluator
+        // folds into the operator: the operands keep their sides.
+        {"x+2", 3.0, {}, 5.0},
+        {"x-2", 3.0, {}, 1.0},
+        {"x*2", 3.0, {}, 6.0},
+        {"x/2", 3.0, {}, 1.5},
+        {"x^2", 3.0, {}, 9.0},
+        {"2-x", 3.0, {}, -1.0},
+        {"x+a", 3.0, {0.5}, 3.5},
+        {"x-a", 3.0, {0.5}, 2.5},
+        {"x*a", 3.0, {0.5}, 1.5},
+        {"x/a", 3.0, {0.5}, 6.0},
+        {"x^a", 3.0, {0.5}, std::pow(3.0, 0.5)},
         // The real power of two doubles.
         {"(-2)^3", 0.0, {}, -8.0},
         {"2^0.5", 0.0, {}, std::pow(2.0, 0.5)},
