@@ -62,6 +62,12 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         {"y -3 to 2", Axis::y, -3, 2, 21, 0, 1, {-3, -2, -1, 0, 1, 2}, 71.8f, 208},
         {"y 1000 to 1001", Axis::y, 1000, 1001, 11, 1, 0.2f,
          {999.8f, 1000, 1000.2f, 1000.4f, 1000.6f, 1000.8f, 1001}, 299.14841f, 424},
+        // On the sub-case boundaries: 0.5 x 10 is exactly 5, and 2 x -5 exactly -10,
+        // which take sub-case 1. (10 - 5) / 4 = 1.25 rounds to 1; trunc(5 / 1) x 1 = 5
+        // is the first tick; 569 / 5 and 359 / 5 are the scales.
+        {"x 5 to 10", Axis::x, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 113.8f, 160},
+        {"y 5 to 10", Axis::y, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 71.8f, 424},
+        {"x -10 to -5", Axis::x, -10, -5, 22, 1, 1, {-10, -9, -8, -7, -6, -5}, 113.8f, 729},
     };
     TempDir dir;
     for (const auto& c : cases) {
