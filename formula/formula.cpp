@@ -223,7 +223,8 @@ void Formula::lower_code() {
             }
             step.op = is_constant ? std::int32_t{OP_CONST} : std::int32_t{STEP_VAR};
             // A leaf just before a binary operator is that operator's right operand.
-            if (i + 1 < expr_code_.size() && expr_code_[i + 1] >= OP_ADD && expr_code_[i + 1] <= OP_POW) {
+            if (folding_ && i + 1 < expr_code_.size() && expr_code_[i + 1] >= OP_ADD &&
+                expr_code_[i + 1] <= OP_POW) {
                 const std::int32_t first = is_constant ? STEP_ADD_CONST : STEP_ADD_VAR;
                 step.op = first + (expr_code_[i + 1] - OP_ADD);
                 ++i;
@@ -231,6 +232,11 @@ void Formula::lower_code() {
         }
         steps_.push_back(step);
     }
+}
+
+void Formula::set_folding(bool on) {
+    folding_ = on;
+    if (compiled_) lower_code();
 }
 
 // The current token is the one-character token `op`.

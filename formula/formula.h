@@ -68,6 +68,13 @@ public:
     // fewer values than names, the result is a quiet NaN and nothing is read.
     double expr_evaluate(std::span<const double> values);
 
+    // Whether the lowering folds a variable or constant into the binary
+    // operator that takes it as its right operand (on by default). Folding
+    // changes where an operand comes from, never an operation or its order, so
+    // both ways give bit-identical results; switching it re-lowers the last
+    // compiled code.
+    void set_folding(bool on);
+
     // Deletes every blank of `text` in place, the rest moving to the front and
     // blanks filling the end.
     static void remove_blanks(std::string& text);
@@ -77,6 +84,8 @@ public:
     const std::vector<std::string>& tokens() const { return expr_tokens_; }
     const std::vector<std::int32_t>& code() const { return expr_code_; }
     const std::vector<double>& constants() const { return expr_constants_; }
+    // How many steps one evaluation runs: the opcodes less the folded leaves.
+    std::size_t step_count() const { return steps_.size(); }
 
     // Deepest nesting of parenthesised groups that a compile accepts; a
     // text of 255 characters nests at most 127 levels, so only longer texts
@@ -126,6 +135,7 @@ private:
     std::vector<double> expr_constants_;
     std::vector<double> expr_stack_;
     bool compiled_ = false;
+    bool folding_ = true;
 
     // Syntax analyser state.
     std::size_t expr_token_pos_ = 0;

@@ -29,8 +29,10 @@ double log_checked(std::string_view name, double x, double (*f)(double)) {
     return f(x);
 }
 
-double overflow_checked(std::string_view name, double x, double r) {
-    if (std::isfinite(x) && std::isinf(r)) report(name, math_overflow);
+// An infinite result is an overflow whether the argument was finite or not:
+// sinh(-inf) and cosh(inf) lie beyond the largest double as much as sinh(-800).
+double overflow_checked(std::string_view name, double r) {
+    if (std::isinf(r)) report(name, math_overflow);
     return r;
 }
 
@@ -62,19 +64,19 @@ double checked_acos(double x) {
     return std::acos(x);
 }
 
+// exp(inf) = inf is an overflow and exp(-inf) = 0 an underflow, like the
+// results of large finite arguments; a NaN compares false and passes.
 double checked_exp(double x) {
-    double r = std::exp(x);
-    if (std::isfinite(x)) {
-        if (std::isinf(r))
-            report("exp", math_overflow);
-        else if (r < DBL_MIN)  // below the smallest normal double
-            report("exp", math_underflow);
-    }
+    const double r = std::exp(x);
+    if (std::isinf(r))
+        report("exp", math_overflow);
+    else if (r < DBL_MIN)  // below the smallest normal double
+        report("exp", math_underflow);
     return r;
 }
 
-double checked_sinh(double x) { return overflow_checked("sinh", x, std::sinh(x)); }
+double checked_sinh(double x) { return overflow_checked("sinh", std::sinh(x)); }
 
-double checked_cosh(double x) { return overflow_checked("cosh", x, std::cosh(x)); }
+double checked_cosh(double x) { return overflow_checked("cosh", std::cosh(x)); }
 
 }  // namespace curvola

@@ -25,8 +25,9 @@ using MathErrorHook = std::function<void(std::string_view name, int kind)>;
 // Installs `hook` for the whole process and returns the previous one.
 MathErrorHook set_math_error_hook(MathErrorHook hook);
 
-// A NaN argument gives NaN without a report; an infinite argument gives the
-// C library's exact result without one (exp(-inf) = 0, cosh(inf) = inf).
+// A NaN argument gives NaN without a report. An infinite argument is judged by
+// its result like any other: exp(inf) overflows, exp(-inf) = 0 underflows,
+// sinh and cosh of +-inf overflow, log(inf) and sqrt(inf) pass.
 double checked_log(double x);    // x == 0 (either sign): singularity; x < 0: domain
 double checked_log10(double x);  // as log
 double checked_sqrt(double x);   // x < 0: domain (-0 is not negative)

@@ -24,6 +24,11 @@ TEST(BuiltinModels, ReportTheFailingFunction) {
         {"exponential beyond the range", 11, 1.0, {1.0, 710.0}, "exp", math_overflow},
         {"arc cosine outside -1 to 1", 65, 2.0, {1.0, 1.0, 0.0}, "acos", math_domain},
         {"hyperbolic cosine beyond the range", 151, 711.0, {1.0, 1.0}, "cosh", math_overflow},
+        // Infinite arguments that plain arithmetic makes from finite inputs.
+        {"exponential of B/X = -infinity at X = 0", 13, 0.0, {1.0, -1.0}, "exp", math_underflow},
+        {"exponential of B/X = +infinity at X = 0", 13, 0.0, {1.0, 1.0}, "exp", math_overflow},
+        {"hyperbolic sine of an infinite product", 150, 10.0, {1.0, -1e308}, "sinh", math_overflow},
+        {"hyperbolic cosine of an infinite product", 151, 10.0, {1.0, -1e308}, "cosh", math_overflow},
         // The logarithm comes first in the written order.
         {"logarithm before square root", 204, 0.0, {-1.0, 5.0, 1.0}, "log", math_singularity},
     };

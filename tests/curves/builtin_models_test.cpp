@@ -212,6 +212,7 @@ TEST(BuiltinModels, EdgesOfTheDomains) {
         {"division by zero", 4, 0.0, {1.0}, inf},
         {"zero over zero", 4, 0.0, {0.0}, nan},
         {"sinh of zero", 150, 0.0, {3.0, 2.0}, 0.0},
+        {"exponential of 0/0", 13, 0.0, {1.0, 0.0}, nan},
         {"three cosines at zero", 71, 0.0, {1.5, 2.25, 4.0, 7.0}, 7.75},
         {"fourth power as (X.X).(X.X)", 15, 1.1, {3.0}, 3.0 * ((1.1 * 1.1) * (1.1 * 1.1))},
         {"sixth power as X^2.X^4", 53, 1.1, {0, 0, 0, 0, 0, 0, 1.0}, (1.1 * 1.1) * ((1.1 * 1.1) * (1.1 * 1.1))},

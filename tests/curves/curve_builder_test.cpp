@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/checked_math.h"
@@ -215,6 +217,48 @@ TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
     expect_new("GRAFIC3.DAT");
     for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
     EXPECT_FALSE(dir.exists("AVS"));
+}
+
+TEST_F(CurveBuild, InfiniteExponentEndsTheBuildWithItsReport) {
+    // A request from -1 to 1 in 3 points puts the middle point at X = 0, where
+    // B/X is infinite: the exponential reports instead of writing an infinity.
+    struct Case {
+        const char* what;
+        std::int32_t model_number;
+        const char* formula;  // for model 0
+        std::vector<double> starting;
+        int kind;
+    };
+    const Case cases[] = {
+        {"user formula a*exp(-b/x)+c", 0, "a*exp(-b/x)+c", {2.0, 0.5, 1.0}, math_underflow},
+        {"user formula a*exp(b/x)+c", 0, "a*exp(b/x)+c", {2.0, 0.5, 1.0}, math_overflow},
+        {"model 13 with B = -1", 13, "", {1.0, -1.0}, math_underflow},
+        {"model 13 with B = 1", 13, "", {1.0, 1.0}, math_overflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        dados.model_number = c.model_number;
+        dados.k = static_cast<std::int32_t>(c.starting.size());
+        dados.starting = c.starting;
+        dados.item19 = "0\r\n";  // the extra value that models 11 and 13 carry
+        write_dados();
+        // No result: the starting values are the parameters.
+        dir.write("SOAIS.DAD", "1.0000000331813535E+32 0 0\r\n");
+        dir.write("iteste.npa", std::string("1\r\n0\r\n        ") + c.formula + "\r\n");
+        dir.write("inifim.d", "-1 1\r\n3\r\n");
+        std::vector<std::pair<std::string, int>> reports;
+        const MathErrorHook previous = set_math_error_hook([&](std::string_view name, int kind) {
+            reports.emplace_back(std::string(name), kind);
+            exit_program(0);
+        });
+        CurveBuilder fresh;
+        EXPECT_THROW(fresh.build_curve_files(), ProgramExit);
+        set_math_error_hook(previous);
+        EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{"exp", c.kind}}));
+        for (const char* name : curve_files) expect_old(name);
+        EXPECT_FALSE(dir.exists("AVS"));
+    }
 }
 
 TEST_F(CurveBuild, UnwritablePredictionFileKeepsTheOldPrediction) {

@@ -55,6 +55,19 @@ TEST(FormulaEvaluate, GivesTheExactValues) {
         {"2*-3", 0.0, {}, -6.0},
         {"x)+(y", 4.0, {}, 4.0},
         {"a+(b+(c+d))", 0.0, {1.0, 2.0, 3.0, 4.0}, 10.0},
+        // A constant or a variable as the right operand, which the evaluator
+        // folds into the operator: the operands keep their sides.
+        {"x+2", 3.0, {}, 5.0},
+        {"x-2", 3.0, {}, 1.0},
+        {"x*2", 3.0, {}, 6.0},
+        {"x/2", 3.0, {}, 1.5},
+        {"x^2", 3.0, {}, 9.0},
+        {"2-x", 3.0, {}, -1.0},
+        {"x+a", 3.0, {0.5}, 3.5},
+        {"x-a", 3.0, {0.5}, 2.5},
+        {"x*a", 3.0, {0.5}, 1.5},
+        {"x/a", 3.0, {0.5}, 6.0},
+        {"x^a", 3.0, {0.5}, std::pow(3.0, 0.5)},
         // The real power of two doubles.
         {"(-2)^3", 0.0, {}, -8.0},
         {"2^0.5", 0.0, {}, std::pow(2.0, 0.5)},
@@ -155,6 +168,13 @@ TEST(FormulaEvaluate, ChecksOnlyTheCheckedFunctions) {
         {"exp(x)", -1000.0, {{"exp", math_underflow}}},
         {"sinh(x)", 1000.0, {{"sinh", math_overflow}}},
         {"cosh(x)", 1000.0, {{"cosh", math_overflow}}},
+        // An infinite argument made by plain arithmetic is judged by its result.
+        {"exp(1/x)", 0.0, {{"exp", math_overflow}}},
+        {"exp(-1/x)", 0.0, {{"exp", math_underflow}}},
+        {"sinh(-1/x)", 0.0, {{"sinh", math_overflow}}},
+        {"cosh(-1/x)", 0.0, {{"cosh", math_overflow}}},
+        // A NaN argument flows on without a report.
+        {"exp(x/x)+sinh(x/x)+cosh(x/x)+log(x/x)+sqrt(x/x)", 0.0, {}},
         // Power, trigonometric and degree functions never report.
         {"(-x)^0.5+x^1e6+(x-2)^(-1)", 2.0, {}},
         {"sin(x)+cos(x)+tan(x)+atan(x)+tanh(x)", 1e300, {}},

@@ -66,15 +66,22 @@ const Case cases[] = {
     {"exp", checked_exp, plain_exp, -708.40, math_underflow},
     {"exp", checked_exp, plain_exp, -708.5, math_underflow},
     {"exp", checked_exp, plain_exp, -800.0, math_underflow},
-    {"exp", checked_exp, plain_exp, inf, 0},
-    {"exp", checked_exp, plain_exp, -inf, 0},
+    // An infinite argument is judged by its result: inf overflows, 0 underflows.
+    {"exp", checked_exp, plain_exp, inf, math_overflow},
+    {"exp", checked_exp, plain_exp, -inf, math_underflow},
     // Hyperbolic sine and cosine: overflow only.
     {"sinh", checked_sinh, plain_sinh, 710.4, 0},
     {"sinh", checked_sinh, plain_sinh, -710.5, math_overflow},
     {"sinh", checked_sinh, plain_sinh, -800.0, math_overflow},
     {"cosh", checked_cosh, plain_cosh, -710.4, 0},
     {"cosh", checked_cosh, plain_cosh, 711.0, math_overflow},
-    {"cosh", checked_cosh, plain_cosh, inf, 0},
+    {"sinh", checked_sinh, plain_sinh, inf, math_overflow},
+    {"sinh", checked_sinh, plain_sinh, -inf, math_overflow},
+    {"cosh", checked_cosh, plain_cosh, inf, math_overflow},
+    {"cosh", checked_cosh, plain_cosh, -inf, math_overflow},
+    // Infinite arguments of the other functions pass where their result is in range.
+    {"sqrt", checked_sqrt, plain_sqrt, inf, 0},
+    {"log10", checked_log10, plain_log10, inf, 0},
 };
 
 TEST(CheckedMath, ReportsExactlyTheErrorsAndReturnsTheLibraryValue) {

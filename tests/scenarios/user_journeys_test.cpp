@@ -242,6 +242,32 @@ TEST(UserJourney, AMathErrorInAModelShowsItsMessageAndEnds) {
     EXPECT_FALSE(s.dir.exists("AVS"));
 }
 
+TEST(UserJourney, AnInfiniteExponentAtTheFirstAbscissaEndsWithTheExponentialsMessage) {
+    // The extrapolated interval starts at x = 0, where b/x is infinite.
+    const struct {
+        const char* formula;
+        const char* error;
+    } cases[] = {
+        {"a*exp(-b/x)+c", "Underflow range"},
+        {"a*exp(b/x)+c", "Overflow range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formula);
+        Scenario s("user-formula");
+        s.dir.write("iteste.npa", std::string("1 0\r\n   Y  = ") + c.formula + "\r\n");
+        s.start();
+        const std::string curve_before = s.dir.read("GRAFIC3.DAT");
+        s.platform.dialog_script = {settings({{1015, true}}),
+                                    {extrapolation_dialog, {{1001, "0"}}, {}, dialog_ok}};
+        EXPECT_EQ(s.choose(graph_menu, 1), 0);
+        ASSERT_EQ(s.platform.messages.size(), 1u);
+        EXPECT_EQ(s.platform.messages[0].text,
+                  std::string("A error has occurred!  Function - exp - \n       Error:  ") + c.error);
+        EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), curve_before);  // no curve with an infinity in it
+        EXPECT_FALSE(s.dir.exists("AVS"));
+    }
+}
+
 TEST(UserJourney, AMissingFitInputIsARunTimeErrorNamingTheFile) {
     Scenario s("decay-fit");
     std::filesystem::remove(s.dir.path() / "DADOS.DAD");

@@ -85,6 +85,27 @@ float axis_scale(std::int32_t axis_case, std::int32_t sub_case, const TickList& 
     return static_cast<float>(span / divisor);
 }
 
+bool usable_scale(float scale) { return std::isfinite(scale) && scale > 0.0f; }
+
+// Where no step fits: two ticks, lo and hi. An end that the widening of a flat
+// range pushed beyond the largest single-precision value is held at that value,
+// and a flat range there reaches to 0, so that the ticks stay finite and apart.
+TickList fallback_ticks(float lo, float hi) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    float first = std::clamp(lo, -largest, largest);
+    float last = std::clamp(hi, -largest, largest);
+    if (first == last) {
+        if (last > 0.0f)
+            first = 0.0f;
+        else
+            last = 0.0f;
+    }
+    TickList ticks;
+    ticks.append(first);
+    ticks.append(last);
+    return ticks;
+}
+
 std::string padded_label(std::string text) {
     text.resize(tick_label_length, ' ');
     return text;
@@ -184,23 +205,23 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     float step = round_tick_step(static_cast<float>(r), y ? "deltay" : "deltax");
 
     // A step too small to move a single-precision tick (or 0) would never reach
-    // the range's end: widen it tenfold until the ticks fit in the table and
-    // give a finite scale.
+    // the range's end: widen it tenfold until the ticks fit in the table, all
+    // finite, and give a positive finite scale. Near the largest single-precision
+    // value the tick past the range overflows to infinity, and the scale over it
+    // is 0: no step fits there.
     TickList ticks;
     bool fitted = false;
     for (int attempt = 0; attempt < max_step_widenings && !fitted; ++attempt) {
         if (!(step > 0.0f)) step = std::numeric_limits<float>::denorm_min();
         fitted = std::isfinite(step) &&
                  generate_ticks(ticks, a.axis_case, a.sub_case, lo, hi, step) &&
-                 ticks.count >= 2 && ticks.last() > ticks.values[0] &&
-                 std::isfinite(axis_scale(a.axis_case, a.sub_case, ticks, span));
+                 ticks.count >= 2 && std::isfinite(ticks.values[0]) &&
+                 std::isfinite(ticks.last()) && ticks.last() > ticks.values[0] &&
+                 usable_scale(axis_scale(a.axis_case, a.sub_case, ticks, span));
         if (!fitted) step = step * 10.0f;
     }
     if (!fitted) {
-        // Values beyond any step (infinite ones): an axis from lo to hi.
-        ticks = TickList{};
-        ticks.append(lo);
-        ticks.append(hi);
+        ticks = fallback_ticks(lo, hi);
         if (a.axis_case != axis_case_both) a.sub_case = 1;
     }
 

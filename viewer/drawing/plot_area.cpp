@@ -28,9 +28,10 @@ public:
     void enter(const PointArray& values, std::int32_t count) {
         for (std::int32_t i = 1; i <= used_points(count); ++i) enter(values[static_cast<std::size_t>(i)]);
     }
-    // A NaN has no place on an axis and would hide every later value.
+    // A NaN or an infinity has no place on an axis: a NaN would hide every
+    // later value, an infinity push every finite point onto one edge.
     void enter(float v) {
-        if (std::isnan(v)) return;
+        if (!std::isfinite(v)) return;
         if (empty_) {
             min_ = max_ = v;
             empty_ = false;

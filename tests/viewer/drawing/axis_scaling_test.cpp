@@ -62,6 +62,12 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         {"y -3 to 2", Axis::y, -3, 2, 21, 0, 1, {-3, -2, -1, 0, 1, 2}, 71.8f, 208},
         {"y 1000 to 1001", Axis::y, 1000, 1001, 11, 1, 0.2f,
          {999.8f, 1000, 1000.2f, 1000.4f, 1000.6f, 1000.8f, 1001}, 299.14841f, 424},
+        // On the sub-case boundaries: 0.5 x 10 is exactly 5, and 2 x -5 exactly -10,
+        // which take sub-case 1. (10 - 5) / 4 = 1.25 rounds to 1; trunc(5 / 1) x 1 = 5
+        // is the first tick; 569 / 5 and 359 / 5 are the scales.
+        {"x 5 to 10", Axis::x, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 113.8f, 160},
+        {"y 5 to 10", Axis::y, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 71.8f, 424},
+        {"x -10 to -5", Axis::x, -10, -5, 22, 1, 1, {-10, -9, -8, -7, -6, -5}, 113.8f, 729},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -104,6 +110,49 @@ TEST(ScaleAxis, StepsThatCannotMoveATickStillGiveASoundAxis) {
         EXPECT_LE(a.axis_start, c.lo);
         EXPECT_GE(a.axis_end, c.hi);
         EXPECT_TRUE(std::isfinite(a.scale) && a.scale > 0) << a.scale;
+    }
+}
+
+TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
+    // Every step would put a tick beyond the largest single-precision value:
+    // the axis runs from lo to hi, its ends finite, with a positive scale.
+    const float big = 3.3e38f;
+    const float largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* name;
+        Axis axis;
+        float lo, hi;
+        int axis_case;
+        float first, last;  // the two ticks
+        int axis_line;
+    } cases[] = {
+        {"y 0 to 3.3e38", Axis::y, 0, big, 11, 0, big, 424},
+        // y = 0 lies one unit in 3.3e38 above the bottom: on its row.
+        {"y -1 to 3.3e38", Axis::y, -1, big, 21, -1, big, 424},
+        {"x -3.3e38 to -1", Axis::x, -big, -1, 22, -big, -1, 729},
+        // x = 0 halfway across 160 to 729.
+        {"x -3.3e38 to 3.3e38", Axis::x, -big, big, 21, -big, big, 444},
+        // The widening of a flat range goes past the largest value and stops there.
+        {"y all 3.3e38", Axis::y, big, big, 11, big, largest, 424},
+        // Widened to the largest value, the flat range reaches to 0.
+        {"y all -largest", Axis::y, -largest, -largest, 22, -largest, 0, 65},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotArea area = testing::area_800();
+        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, area);
+        EXPECT_EQ(a.axis_case, c.axis_case);
+        EXPECT_EQ(a.tick_count, 2);
+        if (a.tick_count != 2) continue;
+        EXPECT_EQ(a.tick_values[0], c.first);
+        EXPECT_EQ(a.tick_values[1], c.last);
+        EXPECT_EQ(a.axis_start, c.first);
+        EXPECT_EQ(a.axis_end, c.last);
+        const int span = c.axis == Axis::y ? area.bottom - area.top : area.right - area.left;
+        EXPECT_EQ(a.scale, static_cast<float>(span / (static_cast<double>(c.last) - c.first)));
+        EXPECT_TRUE(std::isfinite(a.scale) && a.scale > 0) << a.scale;
+        EXPECT_EQ(a.axis_line, c.axis_line);
     }
 }
 

@@ -68,6 +68,7 @@ void bands(GraphMemory& m) {
 }
 
 TEST(ValueRanges, Rules) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
     const RangeCase cases[] = {
         {"plain data and curve", data_graph, 1, 3, 1, 5},
         {"error bars reach the range",
@@ -175,6 +176,42 @@ TEST(ValueRanges, Rules) {
              m.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
          },
          1, 3, 1, 5},
+        // Infinities, like NaNs, are passed over, so the finite points keep their axis.
+        {"infinite data values are passed over",
+         [](GraphMemory& m) {
+             data_graph(m);
+             m.data_x[2] = -inf;
+             m.data_y[3] = inf;
+         },
+         1, 3, 1, 5},
+        {"an error bar whose end overflows is passed over at that end",
+         [](GraphMemory& m) {
+             data_graph(m);
+             m.data_y[2] = 3e38f;
+             m.data_sigma[2] = 1e38f;  // 3e38 + 1e38 overflows; 3e38 - 1e38 is 2e38
+             m.fit_curve_count = 0;
+         },
+         1, 3, 1, 2e38f},
+        {"an infinite prediction band is passed over",
+         [](GraphMemory& m) {
+             data_graph(m);
+             bands(m);
+             m.npa_prediction_flag = 1;
+             m.upper_prediction_y[2] = inf;
+             m.lower_prediction_y[2] = -inf;
+         },
+         0.5f, 3.5f, -1, 7, 1, 1},
+        {"infinite values of a function graph's curves are passed over",
+         [](GraphMemory& m) {
+             m.graph_point_count = 0;
+             m.fit_curve_count = 2;
+             set_points(m.fit_curve_x, {1, 2});
+             set_points(m.fit_curve_y, {3, -inf});
+             m.extra_curve_count[3] = 3;
+             set_points(m.extra_curve_x[3], {inf, 0, 5});
+             set_points(m.extra_curve_y[3], {-1, inf, 2});
+         },
+         0, 5, -1, 3},
         // Degenerate x ranges are widened around their value.
         {"all abscissae 3",
          [](GraphMemory& m) {
