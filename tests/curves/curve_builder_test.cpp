@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -215,6 +216,28 @@ TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
     expect_new("GRAFIC3.DAT");
     for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
     EXPECT_FALSE(dir.exists("AVS"));
+}
+
+TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpty) {
+    for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
+    dados.model_number = 25;
+    dados.starting = {1.0, 0.0};
+    write_dados();
+    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
+    dir.write("inifim.d", "-1 0\r\n41\r\n");
+    MathErrorEndsProgram hook;
+    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
+    EXPECT_EQ(lines_of(dir.read("GRAFIC3.DAT")).size(), 41u);
+    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT"}) {
+        EXPECT_TRUE(dir.exists(name)) << name;
+        EXPECT_EQ(dir.read(name), "") << name;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
+                                               "SOAIS.DAD", "inifim.d"}));
 }
 
 TEST_F(CurveBuild, UnwritablePredictionFileKeepsTheOldPrediction) {
