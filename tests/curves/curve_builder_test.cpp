@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/checked_math.h"
@@ -238,6 +245,29 @@ TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpt
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
                                                "SOAIS.DAD", "inifim.d"}));
+}
+
+// Builds killed at any moment, then one complete build: the directory holds
+// the fit's files, the request and the six files the builder writes, and nothing else.
+TEST_F(CurveBuild, KilledBuildsLeaveNothingAfterOneCompleteBuild) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) builder.build_curve_files();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    builder.build_curve_files();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"AVS", "DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
+                                               "Predict_inf.dat", "Predict_sup.dat", "SOAIS.DAD", "inifim.d"}));
+    EXPECT_EQ(lines_of(dir.read("Predict_inf.dat")).size(), 41u);
 }
 
 TEST_F(CurveBuild, UnwritablePredictionFileKeepsTheOldPrediction) {
