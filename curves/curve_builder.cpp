@@ -54,9 +54,15 @@ void CurveBuilder::build_curve_files() {
     s.evaluate();
     curve_x_to_degrees(s.angle_rule, s.x());
 
+    // The three files exist from here on, though the bands are written only
+    // after the gradient: a build that ends in between leaves them empty when
+    // they are new and as they were otherwise.
     TextWriter fitted = TextWriter::open_or_throw(fitted_curve_file);
+    fitted.create_target_now();
     TextWriter upper = TextWriter::open_or_throw(upper_band_file);
+    upper.create_target_now();
     TextWriter lower = TextWriter::open_or_throw(lower_band_file);
+    lower.create_target_now();
     write_fitted_curve(fitted, s.x(), s.y());
 
     curve_x_to_radians(s.angle_rule, s.x());

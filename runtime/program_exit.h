@@ -26,7 +26,9 @@ enum class FileErrorKind {
 const char* file_error_kind_text(FileErrorKind kind);
 
 // A run-time file error: the platform shows a message box naming the file and
-// the kind, then ends the program with a non-zero status.
+// the kind, then ends the program with a non-zero status. The detail, shown
+// after the file's name, says more: the count refused, or the system's reason
+// for a refused open or write ("No space left on device").
 class RuntimeFileError : public std::runtime_error {
 public:
     RuntimeFileError(FileErrorKind kind, std::string file, std::string detail = {});

@@ -8,10 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <sstream>
 #include <system_error>
 #include <utility>
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "runtime/program_exit.h"
 
@@ -46,7 +51,7 @@ SplitName split_name(const std::string& name) {
 }
 
 // Every entry of the directory whose name matches `entry` without regard to
-// case, in name order.
+// case, in byte order.
 std::vector<std::string> matching_entries(const SplitName& split) {
     std::vector<std::string> found;
     if (split.entry.empty() || split.entry == "." || split.entry == "..") return found;
@@ -59,11 +64,6 @@ std::vector<std::string> matching_entries(const SplitName& split) {
     }
     std::sort(found.begin(), found.end());
     return found;
-}
-
-bool entry_exists(const std::string& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -184,11 +184,21 @@ std::string fitted(std::string text, std::size_t length) {
 }  // namespace
 
 std::string resolve_file_name(const std::string& name) {
-    if (name.empty() || entry_exists(name)) return name;
+    if (name.empty()) return name;
     const SplitName split = split_name(name);
     const std::vector<std::string> found = matching_entries(split);
-    if (found.empty()) return name;
-    return split.directory + found.front();
+    if (!found.empty()) return split.directory + found.front();
+    // A directory that may not be listed still opens the name as spelt.
+    return name;
+}
+
+std::string system_reason(int error_number) {
+    if (error_number == 0) return {};
+    // The messages around the reason are in English; so is the reason,
+    // whatever language the user's locale asks for.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    if (c_locale != locale_t{}) return strerror_l(error_number, c_locale);
+    return std::strerror(error_number);
 }
 
 // ---------------------------------------------------------------- TextReader
@@ -200,43 +210,85 @@ TextReader TextReader::from_string(std::string content, std::string name) {
     return TextReader(std::move(content), std::move(name));
 }
 
-std::optional<TextReader> TextReader::open(const std::string& name, OpenMode mode,
-                                           OpenStatus* status) {
-    auto fail = [status](OpenStatus why) -> std::optional<TextReader> {
-        if (status) *status = why;
-        return std::nullopt;
+namespace {
+
+// The content of a file opened for reading, or the status and the system's
+// error number of the failure (0 where the system gave none).
+struct ReadOpening {
+    std::optional<std::string> content;
+    OpenStatus status = OpenStatus::ok;
+    int error = 0;
+};
+
+ReadOpening read_whole_file(const std::string& name, OpenMode mode) {
+    ReadOpening result;
+    auto fail = [&](OpenStatus why, int error) {
+        result.status = why;
+        result.error = error;
+        return result;
     };
     const std::string path = resolve_file_name(name);
-    std::error_code ec;
-    const fs::file_status entry = fs::status(path, ec);
-    if (entry.type() == fs::file_type::not_found) {
-        if (mode != OpenMode::create_if_missing) return fail(OpenStatus::not_found);
-        std::ofstream created(path, std::ios::binary | std::ios::app);
-        if (!created) return fail(OpenStatus::open_failed);
-        if (status) *status = OpenStatus::ok;
-        return TextReader(std::string(), name);
+    struct stat entry {};
+    if (::stat(path.c_str(), &entry) != 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR) return fail(OpenStatus::open_failed, error);
+        if (mode != OpenMode::create_if_missing) return fail(OpenStatus::not_found, error);
+        const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
+        if (created < 0) return fail(OpenStatus::open_failed, errno);
+        ::close(created);
+        result.content.emplace();
+        return result;
     }
     // Only a plain file is read: a directory, a device or a pipe is an open
     // failure (a pipe would block the program).
-    if (ec || entry.type() != fs::file_type::regular) return fail(OpenStatus::open_failed);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail(OpenStatus::open_failed);
-    std::ostringstream content;
-    if (in.peek() != std::char_traits<char>::eof()) content << in.rdbuf();
-    if (in.bad() || content.bad()) return fail(OpenStatus::open_failed);
-    if (status) *status = OpenStatus::ok;
-    return TextReader(std::move(content).str(), name);
+    if (S_ISDIR(entry.st_mode)) return fail(OpenStatus::open_failed, EISDIR);
+    if (!S_ISREG(entry.st_mode)) return fail(OpenStatus::open_failed, 0);
+    // Not blocking on open, in case the entry became a pipe since it was looked at.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(OpenStatus::open_failed, errno);
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return fail(OpenStatus::open_failed, 0);
+    }
+    std::string content;
+    if (opened.st_size > 0) content.reserve(static_cast<std::size_t>(opened.st_size));
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return fail(OpenStatus::open_failed, error);
+        }
+        if (got == 0) break;
+        content.append(block, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    result.content = std::move(content);
+    return result;
+}
+
+}  // namespace
+
+std::optional<TextReader> TextReader::open(const std::string& name, OpenMode mode,
+                                           OpenStatus* status) {
+    ReadOpening opening = read_whole_file(name, mode);
+    if (status) *status = opening.status;
+    if (!opening.content) return std::nullopt;
+    return TextReader(std::move(*opening.content), name);
 }
 
 TextReader TextReader::open_or_throw(const std::string& name, OpenMode mode) {
-    OpenStatus status = OpenStatus::ok;
-    std::optional<TextReader> reader = open(name, mode, &status);
-    if (!reader) {
-        throw RuntimeFileError(status == OpenStatus::not_found ? FileErrorKind::file_not_found
-                                                               : FileErrorKind::open_failed,
-                               name);
+    ReadOpening opening = read_whole_file(name, mode);
+    if (!opening.content) {
+        throw RuntimeFileError(opening.status == OpenStatus::not_found ? FileErrorKind::file_not_found
+                                                                       : FileErrorKind::open_failed,
+                               name, opening.status == OpenStatus::not_found ? std::string()
+                                                                             : system_reason(opening.error));
     }
-    return std::move(*reader);
+    return TextReader(std::move(*opening.content), name);
 }
 
 // The next line without its line end (LF or CR LF); false at the end of the text.
@@ -370,54 +422,153 @@ bool TextReader::at_end() const { return pos_ >= content_.size(); }
 
 // ---------------------------------------------------------------- TextWriter
 
-TextWriter::TextWriter(std::string name, std::string target_path, std::string temp_path)
-    : name_(std::move(name)), target_path_(std::move(target_path)), temp_path_(std::move(temp_path)) {}
+namespace {
 
-std::optional<TextWriter> TextWriter::open(const std::string& name, OpenStatus* status) {
-    auto fail = [status]() -> std::optional<TextWriter> {
-        if (status) *status = OpenStatus::open_failed;
+// The suffix of the one new file per target.
+constexpr std::string_view temp_suffix = ".new";
+
+// Writes all of `data` at the descriptor's position; false with errno set.
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t put = ::write(fd, data.data(), data.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// Flushes a directory's entries to disk, so that a rename in it survives a power loss.
+void sync_directory(const std::string& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The file that a write of `path` changes: a symbolic link is followed to the
+// file it points to (which need not exist yet). False with errno set on a loop.
+bool follow_links(std::string& path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        const fs::file_status entry = fs::symlink_status(path, ec);
+        if (ec || !fs::is_symlink(entry)) return true;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            errno = ec.value();
+            return false;
+        }
+        path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A new file left behind by a killed write of `entry`: the one-per-target
+// name, whatever its letter case, or the numbered names ("<entry>.new-1f3a")
+// that earlier writers made.
+bool is_stale_temp(std::string_view candidate, std::string_view entry) {
+    if (candidate.size() < entry.size() + temp_suffix.size()) return false;
+    if (!same_name(candidate.substr(0, entry.size()), entry)) return false;
+    std::string_view rest = candidate.substr(entry.size());
+    if (!same_name(rest.substr(0, temp_suffix.size()), temp_suffix)) return false;
+    rest.remove_prefix(temp_suffix.size());
+    if (rest.empty()) return true;
+    if (rest.front() != '-' || rest.size() < 2 || rest.size() > 17) return false;
+    return std::all_of(rest.begin() + 1, rest.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void remove_stale_temps(const SplitName& target) {
+    std::error_code ec;
+    const fs::path directory = target.directory.empty() ? fs::path(".") : fs::path(target.directory);
+    std::vector<fs::path> stale;
+    fs::directory_iterator it(directory, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        std::error_code type_ec;
+        if (is_stale_temp(candidate, target.entry) && fs::is_regular_file(it->symlink_status(type_ec)))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& path : stale) fs::remove(path, ec);
+}
+
+bool user_may_write(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+
+}  // namespace
+
+TextWriter::TextWriter(std::string name, std::string target_path, std::string temp_path, int fd,
+                       bool in_place)
+    : name_(std::move(name)),
+      target_path_(std::move(target_path)),
+      temp_path_(std::move(temp_path)),
+      fd_(fd),
+      in_place_(in_place) {}
+
+// Opening a writer tells at once whether the file can be written: the new
+// file is created now, or, where the directory refuses it, the target itself
+// is opened for writing.
+std::optional<TextWriter> TextWriter::open_file(const std::string& name, int& error, bool& directory) {
+    error = 0;
+    directory = false;
+    auto fail = [&](int why) -> std::optional<TextWriter> {
+        error = why;
         return std::nullopt;
     };
-    const std::string target = resolve_file_name(name);
-    std::error_code ec;
-    const fs::file_status entry = fs::status(target, ec);
-    if (entry.type() != fs::file_type::not_found) {
-        if (ec || entry.type() != fs::file_type::regular) return fail();
-        // A read-only file is not replaced, even where the directory would allow it.
-        constexpr fs::perms writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-        if ((entry.permissions() & writable) == fs::perms::none) return fail();
-        std::FILE* probe = std::fopen(target.c_str(), "ab");
-        if (!probe) return fail();
-        std::fclose(probe);
-    }
-    // The new lines go into a file of their own beside the target; creating it
-    // now tells at once whether the directory can be written.
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[32];
-        const std::uint64_t tag = (std::uint64_t{random()} << 32) | random();
-        const auto end = std::to_chars(suffix, suffix + sizeof suffix, tag, 16).ptr;
-        const std::string temp = target + ".new-" + std::string(suffix, end);
-        errno = 0;
-        if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) {
-            if (std::fclose(file) != 0) {
-                fs::remove(temp, ec);
-                return fail();
-            }
-            if (status) *status = OpenStatus::ok;
-            return TextWriter(name, target, temp);
+    std::string target = resolve_file_name(name);
+    if (!follow_links(target)) return fail(errno);
+
+    int target_fd = -1;
+    struct stat entry {};
+    if (::stat(target.c_str(), &entry) == 0) {
+        if (S_ISDIR(entry.st_mode)) {
+            directory = true;
+            return fail(EISDIR);
         }
-        if (errno != EEXIST) break;
+        if (!S_ISREG(entry.st_mode)) return fail(0);
+        // A read-only file is not replaced, even where the directory would allow it.
+        if (!user_may_write(entry.st_mode)) return fail(EACCES);
+        target_fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (target_fd < 0) return fail(errno);
+    } else if (errno != ENOENT) {
+        return fail(errno);
     }
-    return fail();
+
+    const SplitName split = split_name(target);
+    remove_stale_temps(split);
+    const std::string temp = target + std::string(temp_suffix);
+    const int temp_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666);
+    if (temp_fd >= 0) {
+        if (target_fd >= 0) ::close(target_fd);
+        return TextWriter(name, target, temp, temp_fd, false);
+    }
+    const int temp_error = errno;
+    if (target_fd < 0) return fail(temp_error);
+    struct stat opened {};
+    if (::fstat(target_fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(target_fd);
+        return fail(temp_error);
+    }
+    return TextWriter(name, target, std::string(), target_fd, true);
+}
+
+std::optional<TextWriter> TextWriter::open(const std::string& name, OpenStatus* status) {
+    int error = 0;
+    bool directory = false;
+    std::optional<TextWriter> writer = open_file(name, error, directory);
+    if (status) *status = writer ? OpenStatus::ok : OpenStatus::open_failed;
+    return writer;
 }
 
 TextWriter TextWriter::open_or_throw(const std::string& name) {
-    std::optional<TextWriter> writer = open(name);
+    int error = 0;
+    bool directory = false;
+    std::optional<TextWriter> writer = open_file(name, error, directory);
     if (!writer) {
-        std::error_code ec;
-        const bool directory = fs::is_directory(resolve_file_name(name), ec);
-        throw RuntimeFileError(directory ? FileErrorKind::open_failed : FileErrorKind::write_failed, name);
+        throw RuntimeFileError(directory ? FileErrorKind::open_failed : FileErrorKind::write_failed, name,
+                               system_reason(error));
     }
     return std::move(*writer);
 }
@@ -426,9 +577,12 @@ TextWriter::TextWriter(TextWriter&& other) noexcept
     : name_(std::move(other.name_)),
       target_path_(std::move(other.target_path_)),
       temp_path_(std::exchange(other.temp_path_, std::string())),
+      fd_(std::exchange(other.fd_, -1)),
+      in_place_(other.in_place_),
       buffer_(std::move(other.buffer_)),
       committed_(other.committed_),
-      commit_ok_(other.commit_ok_) {}
+      commit_ok_(other.commit_ok_),
+      error_(other.error_) {}
 
 TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
     if (this != &other) {
@@ -436,9 +590,12 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
         name_ = std::move(other.name_);
         target_path_ = std::move(other.target_path_);
         temp_path_ = std::exchange(other.temp_path_, std::string());
+        fd_ = std::exchange(other.fd_, -1);
+        in_place_ = other.in_place_;
         buffer_ = std::move(other.buffer_);
         committed_ = other.committed_;
         commit_ok_ = other.commit_ok_;
+        error_ = other.error_;
     }
     return *this;
 }
@@ -446,9 +603,9 @@ TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
 TextWriter::~TextWriter() { discard(); }
 
 void TextWriter::discard() noexcept {
-    if (temp_path_.empty()) return;
-    std::error_code ec;
-    fs::remove(temp_path_, ec);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
     temp_path_.clear();
 }
 
@@ -459,28 +616,78 @@ void TextWriter::write_line(std::string_view text) {
 
 void TextWriter::write(std::string_view text) { buffer_ += text; }
 
+void TextWriter::create_target_now() {
+    if (in_place_ || committed_) return;
+    const int fd = ::open(target_path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) throw RuntimeFileError(FileErrorKind::write_failed, name_, system_reason(errno));
+    ::close(fd);
+}
+
 bool TextWriter::commit() {
     if (committed_) return commit_ok_;
     committed_ = true;
-    if (temp_path_.empty()) return commit_ok_ = false;
-    bool written = false;
-    if (std::FILE* file = std::fopen(temp_path_.c_str(), "wb")) {
-        written = std::fwrite(buffer_.data(), 1, buffer_.size(), file) == buffer_.size();
-        written = std::fflush(file) == 0 && written;
-        written = std::fclose(file) == 0 && written;
+    if (fd_ < 0) return commit_ok_ = false;
+    // The content reaches the disk before the name points at it.
+    bool written = true;
+    if (in_place_) written = ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
+    written = written && write_all(fd_, buffer_) && ::fsync(fd_) == 0;
+    if (!written) error_ = errno;
+    if (::close(std::exchange(fd_, -1)) != 0 && written) {
+        error_ = errno;
+        written = false;
     }
-    std::error_code ec;
-    if (written) fs::rename(temp_path_, target_path_, ec);
-    if (!written || ec) {
+    if (written && !in_place_) {
+        if (::rename(temp_path_.c_str(), target_path_.c_str()) == 0) {
+            temp_path_.clear();
+            sync_directory(split_name(target_path_).directory);
+        } else {
+            error_ = errno;
+            written = false;
+        }
+    }
+    if (!written) {
         discard();
         return commit_ok_ = false;
     }
-    temp_path_.clear();
     return commit_ok_ = true;
 }
 
 void TextWriter::commit_or_throw() {
-    if (!commit()) throw RuntimeFileError(FileErrorKind::write_failed, name_);
+    if (!commit()) throw RuntimeFileError(FileErrorKind::write_failed, name_, system_reason(error_));
+}
+
+// ---------------------------------------------------------------- directory lock
+
+DirectoryLock DirectoryLock::acquire(const std::string& directory) {
+    const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return DirectoryLock(-1, State::unavailable);
+    int locked = 0;
+    do locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked == 0) return DirectoryLock(fd, State::held);
+    const State state = errno == EWOULDBLOCK ? State::taken : State::unavailable;
+    ::close(fd);
+    return DirectoryLock(-1, state);
+}
+
+DirectoryLock::DirectoryLock(DirectoryLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), state_(std::exchange(other.state_, State::unavailable)) {}
+
+DirectoryLock& DirectoryLock::operator=(DirectoryLock&& other) noexcept {
+    if (this != &other) {
+        release();
+        fd_ = std::exchange(other.fd_, -1);
+        state_ = std::exchange(other.state_, State::unavailable);
+    }
+    return *this;
+}
+
+DirectoryLock::~DirectoryLock() { release(); }
+
+void DirectoryLock::release() noexcept {
+    // Closing the only descriptor of the directory gives the lock up.
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 // ---------------------------------------------------------------- directory

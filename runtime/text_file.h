@@ -3,7 +3,8 @@
 //
 // Names are matched without regard to case against the entries that exist;
 // a new file gets the spelling it was asked for. Lines are written ending in
-// CR LF; lines ending in LF or CR LF are read alike.
+// CR LF; lines ending in LF or CR LF are read alike. A failure that the system
+// refuses carries the system's reason ("Permission denied") in its error.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,8 +28,15 @@ enum class OpenStatus {
 };
 
 // Resolves `name` (a path whose last component is matched without regard to
-// case in its directory); returns the spelling found, or `name` itself.
+// case in its directory). Of the entries that match, the first in byte order
+// is the file, however the caller spells it, so that every reader, writer and
+// deletion meets the same one; with none, `name` itself (a new file takes the
+// caller's spelling).
 std::string resolve_file_name(const std::string& name);
+
+// The system's text for an error number ("No space left on device"), in the
+// language of the program's own messages; empty for 0.
+std::string system_reason(int error_number);
 
 // Result of one free-form read.
 enum class ReadStatus {
@@ -117,13 +125,23 @@ private:
 
 // A text file opened for writing. The lines go into a new file beside the
 // target, which replaces the target only at commit(): the target holds either
-// what it held before or all of the new lines, never part of them. A writer
-// destroyed without commit() leaves the target untouched.
+// what it held before or all of the new lines, never part of them, also after
+// a power loss. A writer destroyed without commit() leaves the target
+// untouched. A target that is a symbolic link keeps being one: the file it
+// points to is replaced. The new file has one name per target ("<name>.new"),
+// so a write that was killed leaves nothing that the next write of that
+// target does not take away.
+//
+// Where no new file can be made beside it (a directory the user cannot
+// write) but the target itself can be written, the target is rewritten in
+// place at commit(), without that guarantee.
 class TextWriter {
 public:
     // Opens for writing (the file's spelling found without regard to case);
-    // nullopt with `status` when the directory does not allow it.
+    // nullopt with `status` when neither the directory nor the file allows it.
     static std::optional<TextWriter> open(const std::string& name, OpenStatus* status = nullptr);
+    // As open(), throwing RuntimeFileError (open_failed for a directory,
+    // write_failed otherwise) with the system's reason.
     static TextWriter open_or_throw(const std::string& name);
 
     TextWriter(TextWriter&&) noexcept;
@@ -137,21 +155,60 @@ public:
     // Appends text without a line end.
     void write(std::string_view text);
 
+    // Creates the target empty when no file of its name exists yet, now
+    // rather than at commit(); an existing target keeps its content until then.
+    // Throws RuntimeFileError(write_failed) when it cannot be created.
+    void create_target_now();
+
     // Writes the file and puts it in place; false when that failed (the target
-    // is then unchanged).
+    // is then unchanged, except when it is rewritten in place).
     bool commit();
     // As commit(), throwing RuntimeFileError(write_failed) on failure.
     void commit_or_throw();
 
+    // The system's error number of the failed commit (0 when none).
+    int error() const { return error_; }
+
 private:
-    TextWriter(std::string name, std::string target_path, std::string temp_path);
+    TextWriter(std::string name, std::string target_path, std::string temp_path, int fd, bool in_place);
+    // The writer, or nullopt with the system's error number (0 when it gave
+    // none) and whether the name is a directory.
+    static std::optional<TextWriter> open_file(const std::string& name, int& error, bool& directory);
     void discard() noexcept;
     std::string name_;
-    std::string target_path_;
-    std::string temp_path_;  // the new file beside the target, until commit
+    std::string target_path_;  // the file that receives the lines (a link followed)
+    std::string temp_path_;    // the new file beside the target, until commit
+    int fd_ = -1;              // the new file, or the target itself when written in place
+    bool in_place_ = false;
     std::string buffer_;
     bool committed_ = false;
     bool commit_ok_ = false;
+    int error_ = 0;
+};
+
+// The advisory lock by which one program at a time works in a directory. It
+// lies on the directory itself, so it leaves no file behind, and the system
+// releases it with the program however that ends.
+class DirectoryLock {
+public:
+    enum class State {
+        held,         // this program has the directory
+        taken,        // another program holds it
+        unavailable,  // the directory cannot be locked (cannot be opened, no locking there)
+    };
+    static DirectoryLock acquire(const std::string& directory);
+
+    DirectoryLock(DirectoryLock&&) noexcept;
+    DirectoryLock& operator=(DirectoryLock&&) noexcept;
+    ~DirectoryLock();
+
+    State state() const { return state_; }
+
+private:
+    DirectoryLock(int fd, State state) : fd_(fd), state_(state) {}
+    void release() noexcept;
+    int fd_ = -1;
+    State state_ = State::unavailable;
 };
 
 // Deletes the file of that name (matched without regard to case); returns the

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <thread>
 #include <vector>
 
 #include "runtime/checked_math.h"
@@ -259,6 +267,51 @@ TEST_F(CurveBuild, InfiniteExponentEndsTheBuildWithItsReport) {
         for (const char* name : curve_files) expect_old(name);
         EXPECT_FALSE(dir.exists("AVS"));
     }
+}
+
+TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpty) {
+    for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
+    dados.model_number = 25;
+    dados.starting = {1.0, 0.0};
+    write_dados();
+    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
+    dir.write("inifim.d", "-1 0\r\n41\r\n");
+    MathErrorEndsProgram hook;
+    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
+    EXPECT_EQ(lines_of(dir.read("GRAFIC3.DAT")).size(), 41u);
+    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT"}) {
+        EXPECT_TRUE(dir.exists(name)) << name;
+        EXPECT_EQ(dir.read(name), "") << name;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
+                                               "SOAIS.DAD", "inifim.d"}));
+}
+
+// Builds killed at any moment, then one complete build: the directory holds
+// the fit's files, the request and the six files the builder writes, and nothing else.
+TEST_F(CurveBuild, KilledBuildsLeaveNothingAfterOneCompleteBuild) {
+    std::mt19937 random(15);
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            for (;;) builder.build_curve_files();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    builder.build_curve_files();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"AVS", "DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
+                                               "Predict_inf.dat", "Predict_sup.dat", "SOAIS.DAD", "inifim.d"}));
+    EXPECT_EQ(lines_of(dir.read("Predict_inf.dat")).size(), 41u);
 }
 
 TEST_F(CurveBuild, UnwritablePredictionFileKeepsTheOldPrediction) {

@@ -3,9 +3,21 @@
 // file with CR LF lines, deleting by name and the current directory.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,12 +30,14 @@ namespace curvola {
 namespace {
 namespace fs = std::filesystem;
 
-std::vector<std::string> entries(const TempDir& dir) {
+std::vector<std::string> entries_of(const fs::path& directory) {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir.path())) names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
+
+std::vector<std::string> entries(const TempDir& dir) { return entries_of(dir.path()); }
 
 TEST(OpeningFiles, MissingFileInEachMode) {
     struct Case {
@@ -103,11 +117,12 @@ TEST(OpeningFiles, NamesMatchWithoutRegardToCase) {
     ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
     ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
     EXPECT_EQ(y, 4.0);
-    // The exact spelling wins when both exist.
+    // Of two spellings the first in byte order is the file, however it is asked for.
     dir.write("AVS", "  1\r\n");
     dir.write("avs", "  2\r\n");
-    EXPECT_EQ(resolve_file_name("avs"), "avs");
+    EXPECT_EQ(resolve_file_name("avs"), "AVS");
     EXPECT_EQ(resolve_file_name("Avs"), "AVS");
+    EXPECT_EQ(resolve_file_name("AVS"), "AVS");
     // The directory part is kept as written.
     fs::create_directory(dir.path() / "start");
     dir.write("start/NOMES", "\"x\"\r\n");
@@ -188,18 +203,33 @@ TEST(WritingFiles, OpenFailsWhereNothingCanBeWritten) {
     EXPECT_EQ(entries(dir), (std::vector<std::string>{"AVS", "GRAFIC3.DAT"}));
 }
 
+// Where no new file can be made beside it, a file that may be written is
+// rewritten in place; one that may not, and a new one, are refused with the reason.
 TEST(WritingFiles, ReadOnlyDirectory) {
     const int failed = run_without_rights([] {
         TempDir dir;
         fs::create_directory(dir.path() / "locked");
-        dir.write("locked/NOMES", "kept\r\n");
+        dir.write("locked/NOMES", "kept, and longer than what replaces it\r\n");
+        dir.write("locked/AVS", "  1\r\n");
+        fs::permissions(dir.path() / "locked/AVS", fs::perms::owner_read);
         fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
-        const std::string nomes = (dir.path() / "locked" / "NOMES").string();
+        const std::string locked = (dir.path() / "locked").string() + "/";
         int bits = 0;
-        if (TextWriter::open((dir.path() / "locked" / "probe").string())) bits |= 1;
-        if (TextWriter::open(nomes)) bits |= 2;
+        try {
+            (void)TextWriter::open_or_throw(locked + "probe");
+            bits |= 1;
+        } catch (const RuntimeFileError& e) {
+            if (e.detail() != "Permission denied") bits |= 2;
+        }
+        if (TextWriter::open(locked + "avs")) bits |= 4;
+        std::optional<TextWriter> nomes = TextWriter::open(locked + "nomes");
+        if (!nomes) return bits | 8;
+        nomes->write_line("\"new\"");
+        if (!nomes->commit()) bits |= 16;
         fs::permissions(dir.path() / "locked", fs::perms::owner_all);
-        if (dir.read("locked/NOMES") != "kept\r\n") bits |= 4;
+        if (dir.read("locked/NOMES") != "\"new\"\r\n") bits |= 32;
+        if (dir.read("locked/AVS") != "  1\r\n") bits |= 64;
+        if (entries_of(dir.path() / "locked") != std::vector<std::string>{"AVS", "NOMES"}) bits |= 128;
         return bits;
     });
     EXPECT_EQ(failed, 0);
@@ -229,5 +259,242 @@ TEST(Directory, CurrentDirectoryAndChange) {
     ASSERT_TRUE(change_dir(start));
 }
 
+// Two spellings of one name in a directory: every way of asking, in every
+// opening mode, for writing and for deletion, meets the same one.
+TEST(OneSpellingOneFile, EveryOpeningMeetsTheFirstInByteOrder) {
+    const char* const spellings[] = {"PREDICT_SUP.DAT", "Predict_sup.dat", "predict_sup.dat"};
+    for (const char* writer_spelling : spellings) {
+        TempDir dir;
+        dir.write("Predict_sup.dat", "2 2\r\n");
+        dir.write("PREDICT_SUP.DAT", "1 1\r\n");
+        TextWriter writer = TextWriter::open_or_throw(writer_spelling);
+        writer.write_line("3 3");
+        writer.commit_or_throw();
+        EXPECT_EQ(dir.read("PREDICT_SUP.DAT"), "3 3\r\n") << writer_spelling;
+        EXPECT_EQ(dir.read("Predict_sup.dat"), "2 2\r\n") << writer_spelling;
+        for (const char* reader_spelling : spellings) {
+            for (OpenMode mode : {OpenMode::create_if_missing, OpenMode::must_exist, OpenMode::only_if_exists}) {
+                SCOPED_TRACE(std::string(writer_spelling) + " then " + reader_spelling + " mode " +
+                             std::to_string(static_cast<int>(mode)));
+                std::optional<TextReader> reader = TextReader::open(reader_spelling, mode);
+                ASSERT_TRUE(reader);
+                double x = 0, y = 0;
+                ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
+                EXPECT_EQ(x, 3.0);
+            }
+        }
+    }
+    // Deleting the name takes every spelling, so that no older one becomes the file.
+    TempDir dir;
+    dir.write("Predict_sup.dat", "2 2\r\n");
+    dir.write("PREDICT_SUP.DAT", "1 1\r\n");
+    EXPECT_EQ(delete_files("predict_sup.DAT"), 2);
+    EXPECT_FALSE(TextReader::open("Predict_sup.dat", OpenMode::only_if_exists));
+    // A new file takes the caller's spelling.
+    TextWriter created = TextWriter::open_or_throw("Predict_sup.dat");
+    created.commit_or_throw();
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"Predict_sup.dat"});
+}
+
+// A write that is killed leaves its new file; the next write of the same
+// target takes it away, and with it the numbered ones of earlier writers.
+TEST(WritingFiles, KilledWritesLeaveNothingOnceTheTargetIsWrittenAgain) {
+    TempDir dir;
+    const char* const targets[] = {"GRAFIC3.DAT", "NOMES", "inifim.d"};
+    for (int round = 0; round < 3; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::vector<TextWriter> writers;
+            for (const char* name : targets) {
+                writers.push_back(TextWriter::open_or_throw(name));
+                writers.back().write_line("never committed");
+            }
+            (void)::write(ready[1], "x", 1);
+            for (;;) ::pause();
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    EXPECT_TRUE(dir.exists("GRAFIC3.DAT.new"));
+    // Numbered new files of earlier writers, under another case too.
+    dir.write("GRAFIC3.DAT.new-3fa9c2d41b07e655", "x");
+    dir.write("nomes.new-1f", "x");
+    dir.write("inifim.d.NEW", "x");
+    // Names that are not the program's new files stay.
+    dir.write("GRAFIC3.DAT.new-notes", "mine");
+    dir.write("NOMES.bak", "mine");
+    for (const char* name : targets) {
+        TextWriter writer = TextWriter::open_or_throw(name);
+        writer.write_line("complete");
+        writer.commit_or_throw();
+    }
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{"GRAFIC3.DAT", "GRAFIC3.DAT.new-notes", "NOMES",
+                                                      "NOMES.bak", "inifim.d"}));
+    for (const char* name : targets) EXPECT_EQ(dir.read(name), "complete\r\n") << name;
+}
+
+// A target that is a symbolic link keeps being one; the file it points to
+// gets the lines, its new file made beside it.
+TEST(WritingFiles, ALinkStaysALink) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        const char* pointee;                                      // the file that gets the lines
+        bool existed;
+    };
+    const Case cases[] = {
+        {"a link beside its file", {{"GRAF2SUP.DAT", "band.dat"}}, "band.dat", true},
+        {"a link into another directory", {{"GRAF2SUP.DAT", "store/band.dat"}}, "store/band.dat", true},
+        {"a link to a link", {{"GRAF2SUP.DAT", "middle"}, {"middle", "store/band.dat"}}, "store/band.dat", true},
+        {"a link to a file not yet made", {{"GRAF2SUP.DAT", "store/band.dat"}}, "store/band.dat", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        fs::create_directory(dir.path() / "store");
+        if (c.existed) dir.write(c.pointee, "old\r\n");
+        for (const auto& [link, target] : c.links) fs::create_symlink(target, dir.path() / link);
+        TextWriter writer = TextWriter::open_or_throw("graf2sup.dat");
+        writer.write_line("new");
+        writer.commit_or_throw();
+        for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(dir.path() / link.first)) << link.first;
+        EXPECT_EQ(dir.read(c.pointee), "new\r\n");
+        // No new file is left in either directory.
+        for (const fs::path& where : {dir.path(), dir.path() / "store"})
+            for (const std::string& name : entries_of(where)) EXPECT_EQ(name.find(".new"), std::string::npos);
+    }
+}
+
+// The new file reaches the disk before it takes the target's name, and the
+// directory holding the name after.
+std::vector<std::string>* synced = nullptr;
+
+TEST(WritingFiles, TheNewFileIsOnDiskBeforeTheRenameAndTheDirectoryAfter) {
+    TempDir dir;
+    dir.write("AVS", "old\r\n");
+    std::vector<std::string> events;
+    synced = &events;
+    TextWriter writer = TextWriter::open_or_throw("avs");
+    writer.write_line("  1");
+    writer.commit_or_throw();
+    synced = nullptr;
+    const std::string directory = fs::canonical(dir.path()).string();
+    EXPECT_EQ(events, (std::vector<std::string>{directory + "/AVS.new: target old",
+                                                directory + ": target new"}));
+}
+
+// Each refusal carries the system's reason, after the file's name.
+TEST(OpeningFiles, ErrorsCarryTheSystemsReason) {
+    TempDir dir;
+    fs::create_directory(dir.path() / "GRAFIC3.DAT");
+    dir.write("AVS", "  1\r\n");
+    fs::permissions(dir.path() / "AVS", fs::perms::owner_read);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"reading a directory", [] { (void)TextReader::open_or_throw("grafic3.dat", OpenMode::create_if_missing); },
+         "file cannot be opened: grafic3.dat (Is a directory)"},
+        {"writing a directory", [] { (void)TextWriter::open_or_throw("GRAFIC3.DAT"); },
+         "file cannot be opened: GRAFIC3.DAT (Is a directory)"},
+        {"writing a read-only file", [] { (void)TextWriter::open_or_throw("avs"); },
+         "file cannot be written: avs (Permission denied)"},
+        {"writing where there is no directory", [] { (void)TextWriter::open_or_throw("no/such/deltax"); },
+         "file cannot be written: no/such/deltax (No such file or directory)"},
+        {"a missing file names no reason", [] { (void)TextReader::open_or_throw("DADOS.DAD", OpenMode::must_exist); },
+         "file not found: DADOS.DAD"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.act();
+            ADD_FAILURE() << c.what;
+        } catch (const RuntimeFileError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+}
+
+// Past the user's file-size limit a write fails with "File too large" (the
+// program ignores the signal that would otherwise end it).
+TEST(WritingFiles, AFileSizeLimitFailsTheCommitWithItsReason) {
+    TempDir dir;
+    dir.write("GRAFIC3.DAT", "old\r\n");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TextWriter writer = TextWriter::open_or_throw("GRAFIC3.DAT");
+        writer.write(std::string(5000, 'x'));
+        try {
+            writer.commit_or_throw();
+        } catch (const RuntimeFileError& e) {
+            ::_exit(std::string(e.what()) == "file cannot be written: GRAFIC3.DAT (File too large)" ? 0 : 1);
+        }
+        ::_exit(2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(dir.read("GRAFIC3.DAT"), "old\r\n");
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"GRAFIC3.DAT"});
+}
+
+// One program at a time in a directory: the lock leaves no entry, a second
+// taker is refused, and the lock is free again when its holder ends.
+TEST(DirectoryLocks, OneHolderAtATime) {
+    TempDir dir;
+    pid_t started = -1;
+    {
+        const DirectoryLock first = DirectoryLock::acquire(dir.path().string());
+        EXPECT_EQ(first.state(), DirectoryLock::State::held);
+        EXPECT_EQ(DirectoryLock::acquire(dir.path().string()).state(), DirectoryLock::State::taken);
+        EXPECT_EQ(DirectoryLock::acquire("").state(), DirectoryLock::State::taken);  // the current directory
+        fs::create_directory(dir.path() / "other");
+        EXPECT_EQ(DirectoryLock::acquire((dir.path() / "other").string()).state(), DirectoryLock::State::held);
+        // A program that the holder starts (the tutorial's viewer) does not take the lock along.
+        int exec_seen[2];
+        ASSERT_EQ(::pipe2(exec_seen, O_CLOEXEC), 0);
+        started = ::fork();
+        if (started == 0) {
+            ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
+            ::_exit(4);
+        }
+        // The pipe reads its end once the child has started the other program.
+        ::close(exec_seen[1]);
+        char byte = 0;
+        EXPECT_EQ(::read(exec_seen[0], &byte, 1), 0);
+        ::close(exec_seen[0]);
+    }
+    EXPECT_EQ(DirectoryLock::acquire(dir.path().string()).state(), DirectoryLock::State::held);
+    ::kill(started, SIGKILL);
+    ::waitpid(started, nullptr, 0);
+    EXPECT_EQ(DirectoryLock::acquire((dir.path() / "none").string()).state(), DirectoryLock::State::unavailable);
+    EXPECT_EQ(entries(dir), std::vector<std::string>{"other"});
+}
+
 }  // namespace
 }  // namespace curvola
+
+// Every fsync of the program in this test binary passes here: while a test
+// listens, it notes what was synced and what the target held at that moment.
+extern "C" int fsync(int fd) {
+    if (curvola::synced) {
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        std::error_code ec;
+        const std::string path = std::filesystem::read_symlink(link, ec).string();
+        std::ifstream in("AVS", std::ios::binary);
+        const std::string held((std::istreambuf_iterator<char>(in)), {});
+        curvola::synced->push_back(path + (held == "old\r\n" ? ": target old" : ": target new"));
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}

@@ -34,6 +34,7 @@ struct Row {
     Outcome outcome;
     const char* file = "";  // the file a run-time error names
     std::function<void(const Scenario&)> check = nullptr;
+    const char* reason = "";  // the system's reason that a run-time error gives
 };
 
 std::string garbage(std::size_t size) {
@@ -124,9 +125,11 @@ const Row rows[] = {
     {"NaN in a prepared curve", "function-graph",
      [](const TempDir& d) { d.write("GRAFIC3.DAT", "0 0\r\n1 NaN\r\n2 1\r\n"); }, Outcome::drawn},
     {"a prepared curve is a directory", "function-graph",
-     [](const TempDir& d) { make_directory(d, "graf_5.dat"); }, Outcome::runtime_error, "graf_5.dat"},
+     [](const TempDir& d) { make_directory(d, "graf_5.dat"); }, Outcome::runtime_error, "graf_5.dat", nullptr,
+     "Is a directory"},
     {"iteste.npa is a directory", "function-graph",
-     [](const TempDir& d) { make_directory(d, "iteste.npa"); }, Outcome::runtime_error, "iteste.npa"},
+     [](const TempDir& d) { make_directory(d, "iteste.npa"); }, Outcome::runtime_error, "iteste.npa", nullptr,
+     "Is a directory"},
     // The fit's files.
     {"missing DADOS.DAD", "decay-fit",
      [](const TempDir& d) { with_sentinel_curves(d); fs::remove(d.path() / "DADOS.DAD"); },
@@ -136,7 +139,7 @@ const Row rows[] = {
      Outcome::runtime_error, "DADOS.DAD", curves_untouched},
     {"DADOS.DAD is a directory", "decay-fit",
      [](const TempDir& d) { with_sentinel_curves(d); make_directory(d, "DADOS.DAD"); },
-     Outcome::runtime_error, "DADOS.DAD", curves_untouched},
+     Outcome::runtime_error, "DADOS.DAD", curves_untouched, "Is a directory"},
     {"binary garbage as DADOS.DAD", "decay-fit",
      [](const TempDir& d) { with_sentinel_curves(d); d.write("DADOS.DAD", garbage(2000)); },
      Outcome::runtime_error, "DADOS.DAD", curves_untouched},
@@ -160,6 +163,54 @@ const Row rows[] = {
          d.write("SOAIS.DAD", text.substr(0, text.rfind('\n', text.size() - 2) + 1));
      },
      Outcome::runtime_error, "SOAIS.DAD", curves_untouched},
+    // Entries the writers meet.
+    {"a second spelling of a prediction file", "decay-fit",
+     [](const TempDir& d) {
+         d.write("Predict_sup.dat", sentinel);
+         d.write("PREDICT_SUP.DAT", sentinel);
+     },
+     Outcome::drawn, "",
+     [](const Scenario& s) {
+         // The builder writes and the graph reads the first in byte order.
+         EXPECT_EQ(resolve_file_name("Predict_sup.dat"), "PREDICT_SUP.DAT");
+         EXPECT_EQ(s.lines("PREDICT_SUP.DAT").size(), s.lines("GRAFIC3.DAT").size());
+         EXPECT_EQ(s.dir.read("Predict_sup.dat"), sentinel);
+     }},
+    {"new files left by killed writes", "decay-fit",
+     [](const TempDir& d) {
+         for (const char* name : {"GRAFIC3.DAT.new", "GRAF2SUP.DAT.new-3fa9c2d41b07e655", "graf2inf.dat.NEW",
+                                  "Predict_sup.dat.new-a1", "AVS.new", "inifim.d.new", "NOMES.new"})
+             d.write(name, "half");
+     },
+     Outcome::drawn, "",
+     [](const Scenario& s) {
+         for (const auto& entry : fs::directory_iterator(s.dir.path()))
+             EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+         curves_complete(s);
+     }},
+    {"a curve file is a symbolic link", "decay-fit",
+     [](const TempDir& d) {
+         fs::create_directory(d.path() / "store");
+         d.write("store/upper band", sentinel);
+         fs::create_symlink("store/upper band", d.path() / "GRAF2SUP.DAT");
+     },
+     Outcome::drawn, "",
+     [](const Scenario& s) {
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
+         EXPECT_EQ(s.lines("store/upper band").size(), s.lines("GRAFIC3.DAT").size());
+     }},
+    {"NOMES is a symbolic link", "decay-fit",
+     [](const TempDir& d) {
+         fs::create_directory(d.path() / "store");
+         fs::create_symlink("store/captions", d.path() / "NOMES");
+     },
+     Outcome::drawn, "",
+     [](const Scenario& s) {
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "NOMES"));
+         EXPECT_EQ(s.lines("store/captions").size(), 7u);
+     }},
+    {"the fitted curve is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC3.DAT"); },
+     Outcome::runtime_error, "GRAFIC3.DAT", nullptr, "Is a directory"},
     // The formula.
     {"120 nested parentheses", "user-formula",
      [](const TempDir& d) {
@@ -185,6 +236,9 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
         } catch (const RuntimeFileError& e) {
             EXPECT_EQ(row.outcome, Outcome::runtime_error) << e.what();
             EXPECT_NE(e.file().find(row.file), std::string::npos) << e.what();
+            if (*row.reason) {
+                EXPECT_EQ(e.detail(), row.reason) << e.what();
+            }
             if (row.check) row.check(s);
             continue;
         }
@@ -264,6 +318,7 @@ TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
             bits |= 1;  // the build wrote over a read-only file
         } catch (const RuntimeFileError& e) {
             if (e.file().find("GRAF2SUP.DAT") == std::string::npos) bits |= 2;
+            if (e.detail() != "Permission denied") bits |= 16;
         }
         if (s.dir.read("GRAF2SUP.DAT") != sentinel) bits |= 4;
         if (s.dir.exists("AVS")) bits |= 8;
@@ -288,6 +343,27 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
         const auto& label = s.viewer.graph_memory.scaling.x_tick_labels[0];
         if (label.substr(0, 2) != "0." && label.substr(0, 2) != "-.") bits |= 16;
         if (s.dir.exists("maxmin") || s.dir.exists("deltax")) bits |= 32;
+        return bits;
+    });
+    EXPECT_EQ(failed, 0);
+}
+
+// A captions file that may be written in a directory that may not: the
+// caption editor's OK still reaches it.
+TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
+    int failed = run_without_rights([] {
+        Scenario s("function-graph");
+        s.dir.write("NOMES", "\"old captions\"\r\n");
+        s.start();
+        chmod(s.dir.path().c_str(), 0555);
+        s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {101, {{1000, "Edited in place"}}, {}, dialog_ok}};
+        int bits = 0;
+        if (s.choose(graph_menu, 1) != -1) bits |= 1;
+        chmod(s.dir.path().c_str(), 0755);
+        const std::vector<std::string> nomes = s.lines("NOMES");
+        if (nomes.size() != 7u || nomes[0].substr(0, 16) != "\"Edited in place") bits |= 2;
+        for (const auto& entry : fs::directory_iterator(s.dir.path()))
+            if (entry.path().filename().string().find(".new") != std::string::npos) bits |= 4;
         return bits;
     });
     EXPECT_EQ(failed, 0);
