@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "tests/support/temp_dir.h"
 
@@ -146,6 +148,11 @@ inline WithoutRights run_without_rights(const std::function<void(Expectations&)>
             errno = EPERM;
             give_up("root's rights came back after setuid");
         }
+        // Root's temporary directory may be its own (TMPDIR=/tmp/user/0): the
+        // shared one serves the user instead.
+        std::error_code error;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(error);
+        if (error || access(tmp.c_str(), W_OK | X_OK) != 0) setenv("TMPDIR", P_tmpdir, 1);
         without_rights_detail::write_all(report[1], "R" + without_rights_detail::run_body(body));
         _exit(0);
     }
