@@ -1,5 +1,6 @@
 #pragma once
 // Fit files for the tests, in the layout the fitting programs write.
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,9 +18,14 @@ struct Dados {
     std::string item19;  // lines after the options, each ending in CR LF
 };
 
+// Six decimals with a point under any locale (std::to_string follows the locale).
 inline std::string row_text(const std::vector<double>& values) {
     std::string text;
-    for (double v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+    for (double v : values) {
+        char digits[400];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v, std::chars_format::fixed, 6).ptr;
+        text += (text.empty() ? "" : " ") + std::string(digits, end);
+    }
     return text + "\r\n";
 }
 

@@ -17,6 +17,8 @@ inline QApplication& application() {
     static char* argv[] = {name, nullptr};
     // Never destroyed: Qt's own statics are gone by the time a static would be.
     static QApplication* app = [] {
+        // Run straight from the shell without a display, as under ctest.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
         created->setQuitOnLastWindowClosed(false);
         return created;

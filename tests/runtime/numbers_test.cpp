@@ -230,23 +230,34 @@ struct CommaDecimal : std::numpunct<char> {
     std::string do_grouping() const override { return "\3"; }
 };
 
+// Both locales write a decimal comma; scripts/install-deps makes them available.
 TEST(NumberForms, TheSameCharactersUnderAnyLocale) {
-    const std::string c_previous = std::setlocale(LC_ALL, nullptr);
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_ALL, name)) break;
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    // Both come back however the test ends.
+    struct Restore {
+        std::string c_locale = std::setlocale(LC_ALL, nullptr);
+        std::locale global = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+        ~Restore() {
+            std::locale::global(global);
+            std::setlocale(LC_ALL, c_locale.c_str());
+        }
+    } restore;
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"}) {
+        SCOPED_TRACE(name);
+        if (!std::setlocale(LC_ALL, name)) {
+            ADD_FAILURE() << "the locale " << name << " is not installed (scripts/install-deps makes it)";
+            continue;
+        }
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    EXPECT_EQ(format_free_real(1234567.0f), "   1234567.    ");
-    EXPECT_EQ(format_free_real(-2.5f), "  -2.500000    ");
-    EXPECT_EQ(format_exponent(-1234.5678, 7), "-.1234568E+04");
-    EXPECT_EQ(format_free_integer(1329573), "     1329573");
-    double x = 0, y = 0;
-    ASSERT_EQ(TextReader::from_string("1.5 2,5\n").read({x, y}), ReadStatus::ok);
-    EXPECT_EQ(x, 1.5);
-    EXPECT_EQ(y, 2.0);
-
-    std::locale::global(previous);
-    std::setlocale(LC_ALL, c_previous.c_str());
+        EXPECT_EQ(format_free_real(1234567.0f), "   1234567.    ");
+        EXPECT_EQ(format_free_real(-2.5f), "  -2.500000    ");
+        EXPECT_EQ(format_exponent(-1234.5678, 7), "-.1234568E+04");
+        EXPECT_EQ(format_free_integer(1329573), "     1329573");
+        double x = 0, y = 0;
+        ASSERT_EQ(TextReader::from_string("1.5 2,5\n").read({x, y}), ReadStatus::ok);
+        EXPECT_EQ(x, 1.5);
+        EXPECT_EQ(y, 2.0);
+    }
 }
 
 }  // namespace

@@ -304,69 +304,82 @@ TEST(BadInput, EveryByteValueInAFormula) {
     }
 }
 
-// Files the program may not write: the refusal needs a user whom the system refuses.
+// Files the program may not write: the refusal needs a user whom the system
+// refuses. That user may not be able to read the checkout, so the example is
+// read first.
 TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
-    int failed = run_without_rights([] {
-        Scenario s("decay-fit");
+    const FixtureFiles example = read_fixture(example_dir("decay-fit"));
+    const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
+        Scenario s;
+        write_fixture(s.dir, example);
         with_sentinel_curves(s.dir);
         chmod((s.dir.path() / "GRAF2SUP.DAT").c_str(), 0444);
         s.start();
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
-        int bits = 0;
         try {
             s.platform.choose(graph_menu, 1);
-            bits |= 1;  // the build wrote over a read-only file
+            expect.holds(false, "the build ends with a run-time error instead of writing over GRAF2SUP.DAT");
         } catch (const RuntimeFileError& e) {
-            if (e.file().find("GRAF2SUP.DAT") == std::string::npos) bits |= 2;
-            if (e.detail() != "Permission denied") bits |= 16;
+            expect.holds(e.file().find("GRAF2SUP.DAT") != std::string::npos,
+                         "the run-time error names GRAF2SUP.DAT, not " + e.file());
+            expect.holds(e.detail() == "Permission denied",
+                         "the run-time error gives the reason, not \"" + e.detail() + "\"");
         }
-        if (s.dir.read("GRAF2SUP.DAT") != sentinel) bits |= 4;
-        if (s.dir.exists("AVS")) bits |= 8;
-        return bits;
+        expect.holds(s.dir.read("GRAF2SUP.DAT") == sentinel, "GRAF2SUP.DAT keeps its content");
+        expect.holds(!s.dir.exists("AVS"), "no AVS is written");
     });
-    EXPECT_EQ(failed, 0);
+    if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;
+    EXPECT_EQ(outcome.failures, "");
 }
 
 TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
-    int failed = run_without_rights([] {
-        Scenario s("function-graph");
+    const FixtureFiles example = read_fixture(example_dir("function-graph"));
+    const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
+        Scenario s;
+        write_fixture(s.dir, example);
         s.start();
         chmod(s.dir.path().c_str(), 0555);
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
-        int bits = 0;
-        if (s.choose(graph_menu, 1) != -1) bits |= 1;
+        const int status = s.choose(graph_menu, 1);
         chmod(s.dir.path().c_str(), 0755);
-        if (s.dir.exists("NOMES")) bits |= 2;
-        if (s.viewer.build_mode != 1) bits |= 4;
-        if (s.count("draw_line_to") <= 20u) bits |= 8;
+        expect.holds(status == -1, "the action returns (status " + std::to_string(status) + ")");
+        expect.holds(!s.dir.exists("NOMES"), "no NOMES is written");
+        expect.holds(s.viewer.build_mode == 1, "build mode 1, not " + std::to_string(s.viewer.build_mode));
+        expect.holds(s.count("draw_line_to") > 20u,
+                     "the graph is drawn (" + std::to_string(s.count("draw_line_to")) + " lines)");
         // The tick labels made their round trip in memory.
         const auto& label = s.viewer.graph_memory.scaling.x_tick_labels[0];
-        if (label.substr(0, 2) != "0." && label.substr(0, 2) != "-.") bits |= 16;
-        if (s.dir.exists("maxmin") || s.dir.exists("deltax")) bits |= 32;
-        return bits;
+        expect.holds(label.substr(0, 2) == "0." || label.substr(0, 2) == "-.",
+                     "the first x tick label reads \"" + label + "\"");
+        expect.holds(!s.dir.exists("maxmin") && !s.dir.exists("deltax"), "no maxmin or deltax is left");
     });
-    EXPECT_EQ(failed, 0);
+    if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;
+    EXPECT_EQ(outcome.failures, "");
 }
 
 // A captions file that may be written in a directory that may not: the
 // caption editor's OK still reaches it.
 TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
-    int failed = run_without_rights([] {
-        Scenario s("function-graph");
+    const FixtureFiles example = read_fixture(example_dir("function-graph"));
+    const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
+        Scenario s;
+        write_fixture(s.dir, example);
         s.dir.write("NOMES", "\"old captions\"\r\n");
         s.start();
         chmod(s.dir.path().c_str(), 0555);
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {101, {{1000, "Edited in place"}}, {}, dialog_ok}};
-        int bits = 0;
-        if (s.choose(graph_menu, 1) != -1) bits |= 1;
+        const int status = s.choose(graph_menu, 1);
         chmod(s.dir.path().c_str(), 0755);
+        expect.holds(status == -1, "the action returns (status " + std::to_string(status) + ")");
         const std::vector<std::string> nomes = s.lines("NOMES");
-        if (nomes.size() != 7u || nomes[0].substr(0, 16) != "\"Edited in place") bits |= 2;
+        expect.holds(nomes.size() == 7u && nomes[0].substr(0, 16) == "\"Edited in place",
+                     "NOMES holds the edited captions");
         for (const auto& entry : fs::directory_iterator(s.dir.path()))
-            if (entry.path().filename().string().find(".new") != std::string::npos) bits |= 4;
-        return bits;
+            expect.holds(entry.path().filename().string().find(".new") == std::string::npos,
+                         "no temporary is left: " + entry.path().filename().string());
     });
-    EXPECT_EQ(failed, 0);
+    if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;
+    EXPECT_EQ(outcome.failures, "");
 }
 
 }  // namespace

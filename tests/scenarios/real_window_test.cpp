@@ -20,6 +20,7 @@
 #include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/scenarios/scenario.h"
+#include "tests/support/journey.h"
 #include "viewer/drawing/coordinates.h"
 
 namespace curvola {
@@ -37,9 +38,7 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
     Viewer viewer(platform);
     std::vector<int> dialogs;
     enum class Stage { starting, building, done } stage = Stage::starting;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto step = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
             dialogs.push_back(dialog->template_id());
@@ -71,20 +70,10 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
                 exit->trigger();
             }
         }
-    });
-    poll.start();
-    // A journey that stalls fails instead of holding the test run.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        ADD_FAILURE() << "the journey stalled at stage " << static_cast<int>(stage);
-        QCoreApplication::exit(99);
-    });
-    watchdog.start(60000);
-
-    const int status = platform.run([&](Platform&) { viewer.viewer_main(); });
-    poll.stop();
-    watchdog.stop();
+    };
+    const int status = qt_test::run_journey(
+        platform, [&](Platform&) { viewer.viewer_main(); }, step,
+        [&] { return "stage " + std::to_string(static_cast<int>(stage)); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stage, Stage::done);
     EXPECT_EQ(dialogs, (std::vector<int>{102, 106, 101}));

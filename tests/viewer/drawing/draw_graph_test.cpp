@@ -4,6 +4,7 @@
 #include <string>
 
 #include <QGuiApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -130,16 +131,17 @@ void ensure_application() {
     (void)app;
 }
 
-// Renders the typical graph for a person to look at (written outside the
-// repository).
+// Renders the typical graph at the usual and the largest canvas and saves it
+// as PNG (in the test's own directory), which reads back pixel for pixel.
 TEST(DrawGraph, RendersATypicalDataGraph) {
     ensure_application();
+    const TempDir dir(false);
     struct Case {
         int width, height;
         const char* file;
     } cases[] = {
-        {800, 600, "/tmp/curvola_drawing_800x600.png"},
-        {2401, 1801, "/tmp/curvola_drawing_2401x1801.png"},
+        {800, 600, "drawing_800x600.png"},
+        {2401, 1801, "drawing_2401x1801.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -148,12 +150,17 @@ TEST(DrawGraph, RendersATypicalDataGraph) {
         typical_data_graph(g.viewer.graph_memory);
         draw_graph(g.viewer);
         ASSERT_NE(g.platform.canvas(), nullptr);
-        EXPECT_TRUE(g.platform.save_png(c.file));
+        const std::string file = (dir.path() / c.file).string();
+        EXPECT_TRUE(g.platform.save_png(file));
         const QImage& image = g.platform.canvas()->image();
         const PlotArea& a = g.viewer.graph_memory.plot_area;
         EXPECT_EQ(image.pixel(a.left, a.bottom) & 0xFFFFFF, 0x000000u) << "frame corner";
         EXPECT_EQ(image.pixel(a.right, a.top) & 0xFFFFFF, 0x000000u) << "frame corner";
         EXPECT_EQ(image.pixel(a.left + 30, a.top + 30) & 0xFFFFFF, 0xFFFFFFu) << "background";
+        const QImage saved(QString::fromStdString(file));
+        ASSERT_EQ(saved.size(), QSize(c.width, c.height));
+        EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == image.convertToFormat(QImage::Format_RGB32))
+            << "the saved picture differs from the canvas";
     }
 }
 

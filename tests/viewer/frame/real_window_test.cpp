@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,6 +15,7 @@
 #include "platform/qt/template_dialog.h"
 #include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"
 
@@ -23,11 +25,16 @@ namespace {
 using qt_test::describe;
 using qt_test::find_item;
 
-int run_viewer(QtPlatform& platform) {
-    return platform.run([](Platform& p) {
-        Viewer viewer(p);
-        viewer.viewer_main();
-    });
+// The viewer in the real window while `step` plays the user.
+int run_viewer(QtPlatform& platform, const std::function<void()>& step,
+               const std::function<std::string()>& where) {
+    return qt_test::run_journey(
+        platform,
+        [](Platform& p) {
+            Viewer viewer(p);
+            viewer.viewer_main();
+        },
+        step, where);
 }
 
 const std::string start_up_table =
@@ -43,17 +50,15 @@ TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
     QtPlatform platform;
     std::string seen;
     bool chosen = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (chosen || describe(*platform.frame().menuBar()) != table) return;
-        seen = describe(*platform.frame().menuBar());
-        chosen = true;
-        find_item(platform, "&Main menu")->trigger();
-    });
-    poll.start();
-
-    const int status = run_viewer(platform);
+    const int status = run_viewer(
+        platform,
+        [&] {
+            if (chosen || describe(*platform.frame().menuBar()) != table) return;
+            seen = describe(*platform.frame().menuBar());
+            chosen = true;
+            find_item(platform, "&Main menu")->trigger();
+        },
+        [&] { return "the menu bar\n" + describe(*platform.frame().menuBar()); });
     EXPECT_TRUE(chosen);
     EXPECT_EQ(seen, table);
     EXPECT_EQ(status, 0);
@@ -69,9 +74,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
     std::vector<int> dialogs;
     std::vector<std::string> messages;
     enum class Stage { starting, building, done } stage = Stage::starting;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto step = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
             dialogs.push_back(dialog->template_id());
@@ -93,10 +96,9 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
             stage = Stage::done;
             find_item(platform, "&Main menu")->trigger();
         }
-    });
-    poll.start();
-
-    const int status = run_viewer(platform);
+    };
+    const int status =
+        run_viewer(platform, step, [&] { return "stage " + std::to_string(static_cast<int>(stage)); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stage, Stage::done);
     EXPECT_EQ(dialogs, (std::vector<int>{107, 101}));
@@ -104,6 +106,24 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
     // Something besides the white background was drawn.
     const QImage& image = platform.canvas().image();
     EXPECT_LT(qt_test::pixels_of(image, 0xFFFFFF).size(), static_cast<std::size_t>(image.width() * image.height()));
+}
+
+// The watchdog of these journeys: one that stalls (here a user who never
+// chooses anything) fails and ends the event loop instead of holding the run.
+TEST(RealWindow, AStalledJourneyFailsInsteadOfHoldingTheRun) {
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    int steps = 0;
+    EXPECT_NONFATAL_FAILURE(qt_test::run_journey(
+                                platform,
+                                [](Platform& p) {
+                                    Viewer viewer(p);
+                                    viewer.viewer_main();
+                                },
+                                [&] { ++steps; }, [] { return std::string("the idle loop"); }, {5, 300}),
+                            "the journey stalled after 300 ms at the idle loop, with no dialog open");
+    EXPECT_GT(steps, 0);
 }
 
 }  // namespace
