@@ -50,12 +50,12 @@ TEST(FormulaCompile, KeepsTheTextLengthAndReturnsFiveCharacters) {
     std::string text = "A * X";
     text.resize(255, ' ');
     std::string status;
-    formula.expr_compile(text, model_variable_names(), status);
+    formula.expr_compile(text, padded_model_variable_names(), status);
     EXPECT_EQ(text, "a*x" + std::string(252, ' '));
     EXPECT_EQ(status, "ok   ");
 
     std::string unpadded = "2*Y";
-    formula.expr_compile(unpadded, model_variable_names(), status);
+    formula.expr_compile(unpadded, padded_model_variable_names(), status);
     EXPECT_EQ(unpadded, "2*y");
     EXPECT_EQ(status, "error");
 }
