@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "curves/model_library.h"
 #include "formula/formula.h"
 
 #if defined(CURVOLA_WITH_MUPARSER) && __has_include(<muParser.h>)
@@ -60,9 +61,7 @@ void bench_compiled(benchmark::State& state, const BenchFormula& f) {
     std::string text = f.text;
     text.resize(255, ' ');
     std::string status;
-    const std::vector<std::string> names = {"x", "x1", "a", "b", "c", "d",
-                                            "e", "f", "g", "h", "i", "j"};
-    formula.expr_compile(text, names, status);
+    formula.expr_compile(text, curvola::padded_model_variable_names(), status);
     if (status != "ok   ") {
         state.SkipWithError("formula did not compile");
         return;
@@ -138,9 +137,9 @@ bool values_agree() {
         curvola::Formula formula;
         std::string text = f.text;
         std::string status;
-        formula.expr_compile(text, {"x", "x1", "a", "b", "c", "d"}, status);
+        formula.expr_compile(text, curvola::padded_model_variable_names(), status);
         for (const double x : abscissae()) {
-            const std::array<double, 6> values = {x, x, a, b, c, d};
+            const std::array<double, 12> values = {x, x, a, b, c, d, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
             const double got = formula.expr_evaluate(values);
             const double expected = f.direct(x);
             if (!(std::fabs(got - expected) <= 4e-16 * std::fabs(expected))) {

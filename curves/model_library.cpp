@@ -13,27 +13,20 @@ namespace {
 
 constexpr std::size_t formula_line_length = 255;
 constexpr std::size_t formula_first_column = 9;  // columns 1 to 8 never reach the compiler
-constexpr std::size_t variable_name_length = 10;
-
-std::string padded_name(const char* name) { return padded_to(name, variable_name_length); }
 
 }  // namespace
 
 void to_lower_ascii(std::string& text) {
-    const std::size_t last = text.find_last_not_of(' ');
-    if (last == std::string::npos) return;
-    for (std::size_t i = 0; i <= last; ++i) {
+    const std::size_t length = without_trailing_blanks(text).size();
+    for (std::size_t i = 0; i < length; ++i) {
         if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
     }
 }
 
 ModelLibrary::ModelLibrary()
     : user_formula_text_(formula_line_length, ' '),
-      expr_status_(5, ' ') {
-    for (const char* name : {"x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}) {
-        expr_variable_names_.push_back(padded_name(name));
-    }
-}
+      expr_variable_names_(padded_model_variable_names()),
+      expr_status_(5, ' ') {}
 
 void ModelLibrary::evaluate_model_curve(std::int32_t curve_point_count, std::int32_t model_number,
                                         const ModelParameters& model_parameters,
@@ -72,9 +65,8 @@ void ModelLibrary::compile_user_formula() {
     user_formula_text_ = line.substr(formula_first_column - 1) + std::string(formula_first_column - 1, ' ');
     to_lower_ascii(user_formula_text_);
     formula_.expr_compile(user_formula_text_, expr_variable_names_, expr_status_);
-    const std::size_t end = expr_status_.find_last_not_of(' ');
-    const std::string status = end == std::string::npos ? std::string() : expr_status_.substr(0, end + 1);
-    if (status != "ok") exit_program(0);  // silently: the window closes without a message
+    // Silently: the window closes without a message.
+    if (without_trailing_blanks(expr_status_) != "ok") exit_program(0);
     user_function_compiled_ = 1;
 }
 

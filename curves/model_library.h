@@ -2,16 +2,36 @@
 // The model library: the value of the fitted model at each abscissa of a curve,
 // for one of the built-in models or for the user's formula.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formula/formula.h"
+#include "runtime/fixed_text.h"
 
 namespace curvola {
 
 using ModelParameters = std::array<double, 10>;  // A to J
+
+// The variables of the user's formula, in the order of their values: the
+// abscissa twice, as "x" and "x1", then the parameters A to J.
+inline constexpr std::array<std::string_view, 12> model_variable_names = {
+    "x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+static_assert(model_variable_names.size() == 2 + std::tuple_size_v<ModelParameters>);
+
+// The compiler is given each name blank-padded to a field of 10 characters.
+inline constexpr std::size_t model_variable_name_length = 10;
+
+inline std::vector<std::string> padded_model_variable_names() {
+    std::vector<std::string> names;
+    for (const std::string_view name : model_variable_names) {
+        names.push_back(padded_to(name, model_variable_name_length));
+    }
+    return names;
+}
 
 // Replaces "A" to "Z" by "a" to "z" within the text up to its last non-blank
 // character; every other character stays.
@@ -37,7 +57,7 @@ private:
     std::int32_t user_function_compiled_ = 0;
     std::string user_formula_text_;
     std::vector<std::string> expr_variable_names_;
-    std::array<double, 12> expr_variable_values_{};
+    std::array<double, model_variable_names.size()> expr_variable_values_{};
     std::string expr_status_;
 };
 

@@ -1,4 +1,5 @@
-// Preparation, tokens, postfix code and the "ok" / "error" answers of the compiler.
+// Preparation, tokens, postfix code and the "ok" / "error" answers of the
+// compiler, with the reason it keeps for a failure.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,89 +51,131 @@ TEST(FormulaCompile, KeepsTheTextLengthAndReturnsFiveCharacters) {
     std::string text = "A * X";
     text.resize(255, ' ');
     std::string status;
-    formula.expr_compile(text, model_variable_names(), status);
+    formula.expr_compile(text, padded_model_variable_names(), status);
     EXPECT_EQ(text, "a*x" + std::string(252, ' '));
     EXPECT_EQ(status, "ok   ");
 
     std::string unpadded = "2*Y";
-    formula.expr_compile(unpadded, model_variable_names(), status);
+    formula.expr_compile(unpadded, padded_model_variable_names(), status);
     EXPECT_EQ(unpadded, "2*y");
     EXPECT_EQ(status, "error");
 }
 
 struct CodeCase {
     std::string text;
-    std::vector<std::int32_t> code;
-    std::vector<double> constants;
+    std::string listing;
 };
 
 TEST(FormulaCompile, EmitsPostfixCodeAndConstants) {
     const CodeCase cases[] = {
-        {"a*exp(-b*x)", {31, 32, 2, 29, 5, 25, 5}, {}},
-        {"2*x^2", {1, 29, 1, 7, 5}, {2.0, 2.0}},
-        {"2*x**2", {1, 29, 1, 7, 5}, {2.0, 2.0}},
-        {"X1*2", {30, 1, 5}, {2.0}},
-        {"e*x", {35, 29, 5}, {}},
-        {"1e2*x", {1, 29, 5}, {100.0}},
-        {"j", {40}, {}},
+        {"a*exp(-b*x)", "VAR a, VAR b, NEG, VAR x, MUL, EXP, MUL"},
+        {"2*x^2", "CONST 2, VAR x, CONST 2, POW, MUL"},
+        {"2*x**2", "CONST 2, VAR x, CONST 2, POW, MUL"},
+        {"X1*2", "VAR x1, CONST 2, MUL"},
+        {"e*x", "VAR e, VAR x, MUL"},
+        {"1e2*x", "CONST 100, VAR x, MUL"},
+        {"j", "VAR j"},
         // Left to right for - and /; one sign covers a power.
-        {"a-b-c", {31, 32, 4, 33, 4}, {}},
-        {"a/b*c", {31, 32, 6, 33, 5}, {}},
-        {"-x^2", {29, 1, 7, 2}, {2.0}},
-        {"-b*x", {32, 2, 29, 5}, {}},
-        {"+x", {29}, {}},
-        {"2--3", {1, 1, 2, 4}, {2.0, 3.0}},
-        {"sin(x)^2", {29, 8, 1, 7}, {2.0}},
-        {"floor(x)", {29, 28}, {}},
+        {"a-b-c", "VAR a, VAR b, SUB, VAR c, SUB"},
+        {"a/b*c", "VAR a, VAR b, DIV, VAR c, MUL"},
+        {"-x^2", "VAR x, CONST 2, POW, NEG"},
+        {"-b*x", "VAR b, NEG, VAR x, MUL"},
+        {"+x", "VAR x"},
+        {"2--3", "CONST 2, CONST 3, NEG, SUB"},
+        {"sin(x)^2", "VAR x, SIN, CONST 2, POW"},
+        {"floor(x)", "VAR x, FLOOR"},
         // One "^" only, and trailing tokens are ignored.
-        {"a^b^c", {31, 32, 7}, {}},
-        {"a^(b^c)", {31, 32, 33, 7, 7}, {}},
-        {"x)+(y", {29}, {}},
-        {"x(2)", {29}, {}},
-        {"(x)2", {29}, {}},
-        {"2(x)", {1}, {2.0}},
-        {"sin(x)cos(x)", {29, 8}, {}},
-        {"x))((", {29}, {}},
+        {"a^b^c", "VAR a, VAR b, POW"},
+        {"a^(b^c)", "VAR a, VAR b, VAR c, POW, POW"},
+        {"x)+(y", "VAR x"},
+        {"x(2)", "VAR x"},
+        {"(x)2", "VAR x"},
+        {"2(x)", "CONST 2"},
+        {"sin(x)cos(x)", "VAR x, SIN"},
+        {"x))((", "VAR x"},
         // A comma ends a number literal.
-        {"2,5*x", {1, 29, 5}, {2.0}},
-        {"1,x", {1}, {1.0}},
+        {"2,5*x", "CONST 2, VAR x, MUL"},
+        {"1,x", "CONST 1"},
         // The number forms that read.
         {"2.+.5+0.25+1e-5+1.5e+3+2.5d-3+3d2",
-         {1, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3, 1, 3},
-         {2.0, 0.5, 0.25, 1e-5, 1.5e+3, 2.5e-3, 300.0}},
+         "CONST 2, CONST 0.5, ADD, CONST 0.25, ADD, CONST 1e-05, ADD, CONST 1500, ADD, "
+         "CONST 0.0025, ADD, CONST 300, ADD"},
         // Pending operators nest without a limit.
-        {"a+(b+(c+d))", {31, 32, 33, 34, 3, 3, 3}, {}},
-        {"a*(b*(c*d))", {31, 32, 33, 34, 5, 5, 5}, {}},
+        {"a+(b+(c+d))", "VAR a, VAR b, VAR c, VAR d, ADD, ADD, ADD"},
+        {"a*(b*(c*d))", "VAR a, VAR b, VAR c, VAR d, MUL, MUL, MUL"},
     };
     for (const CodeCase& c : cases) {
         Formula formula;
         const CompileResult result = compile_formula(formula, c.text);
         ASSERT_EQ(result.status, "ok   ") << "text: '" << c.text << "'";
-        EXPECT_EQ(formula.code(), c.code) << "text: '" << c.text << "'";
-        EXPECT_EQ(formula.constants(), c.constants) << "text: '" << c.text << "'";
+        EXPECT_EQ(formula.listing(), c.listing) << "text: '" << c.text << "'";
+        EXPECT_EQ(formula.failure_reason(), "") << "text: '" << c.text << "'";
     }
 }
 
+struct RejectCase {
+    std::string text;
+    std::string reason;  // what the compile keeps for debugging
+};
+
 TEST(FormulaCompile, RejectsWhatTheGrammarDoesNotTake) {
-    const char* const cases[] = {
+    const RejectCase cases[] = {
         // Parentheses by count, and the empty formula.
-        "((x)", "x)", "2e(x)", "", "          ",
+        {"((x)", "unbalanced parentheses: 2 \"(\" and 1 \")\""},
+        {"x)", "unbalanced parentheses: 0 \"(\" and 1 \")\""},
+        {"2e(x)", "unbalanced parentheses: 0 \"(\" and 1 \")\""},
+        {"", "the formula is empty"},
+        {"          ", "the formula is empty"},
         // An operator where an operand is expected.
-        "()", "x+*2", "--x", "-+x", "a^-b", "sin-x", "a***b", ")x(",
+        {"()", "an operand expected at token 2 \")\""},
+        {"x+*2", "an operand expected at token 3 \"*\""},
+        {"--x", "an operand expected at token 2 \"-\""},
+        {"-+x", "an operand expected at token 2 \"+\""},
+        {"a^-b", "an operand expected at token 3 \"-\""},
+        {"sin-x", "an operand expected at token 2 \"-\""},
+        {"a***b", "an operand expected at token 3 \"*\""},
+        {")x(", "an operand expected at token 1 \")\""},
         // Groups.
-        "(x(y))", "(x)(y)", "sin(x)(2)",
+        {"(x(y))", "\")\" expected at token 3 \"(\""},
+        {"(x)(y)", "a group followed at once by \"(\" at token 4 \"(\""},
+        {"sin(x)(2)", "a group followed at once by \"(\" at token 5 \"(\""},
         // Neither operator, variable nor number.
-        "y", "2x", "3y", "sinx", "sin x", "sin2", ",", "pi", "x2", "ab", "1.2.3", "_",
+        {"y", "unknown name at token 1 \"y\""},
+        {"2x", "malformed number at token 1 \"2x\""},
+        {"3y", "malformed number at token 1 \"3y\""},
+        {"sinx", "unknown name at token 1 \"sinx\""},
+        {"sin x", "unknown name at token 1 \"sinx\""},
+        {"sin2", "unknown name at token 1 \"sin2\""},
+        {",", "unknown symbol at token 1 \",\""},
+        {"pi", "unknown name at token 1 \"pi\""},
+        {"x2", "unknown name at token 1 \"x2\""},
+        {"ab", "unknown name at token 1 \"ab\""},
+        {"1.2.3", "malformed number at token 1 \"1.2.3\""},
+        {"_", "unknown symbol at token 1 \"_\""},
+        {"2*y", "unknown name at token 3 \"y\""},
         // Number forms that do not read.
-        "1e", "1e+", "2e,5", ".", ".e5", "1e400", "1e-400", "1x,2",
+        {"1e", "malformed number at token 1 \"1e\""},
+        {"1e+", "malformed number at token 1 \"1e+\""},
+        {"2e,5", "malformed number at token 1 \"2e,5\""},
+        {".", "malformed number at token 1 \".\""},
+        {".e5", "malformed number at token 1 \".e5\""},
+        {"1e400", "number beyond the range of a double at token 1 \"1e400\""},
+        {"1e-400", "number beyond the range of a double at token 1 \"1e-400\""},
+        {"1x,2", "malformed number at token 1 \"1x,2\""},
         // The formula ends where a token is needed.
-        "x+", "2*", "-", "x^", "sin", "2*exp",
+        {"x+", "an operand expected after the last token \"+\""},
+        {"2*", "an operand expected after the last token \"*\""},
+        {"-", "an operand expected after the last token \"-\""},
+        {"x^", "an operand expected after the last token \"^\""},
+        {"sin", "an argument expected after the last token \"sin\""},
+        {"2*exp", "an argument expected after the last token \"exp\""},
     };
-    for (const char* text : cases) {
+    for (const RejectCase& c : cases) {
         Formula formula;
-        const CompileResult result = compile_formula(formula, text);
-        EXPECT_EQ(result.status, "error") << "text: '" << text << "'";
-        EXPECT_TRUE(formula.code().empty()) << "text: '" << text << "'";
+        const CompileResult result = compile_formula(formula, c.text);
+        EXPECT_EQ(result.status, "error") << "text: '" << c.text << "'";
+        EXPECT_EQ(formula.failure_reason(), c.reason) << "text: '" << c.text << "'";
+        EXPECT_EQ(formula.listing(), "") << "text: '" << c.text << "'";
     }
 }
 
@@ -141,7 +184,7 @@ TEST(FormulaCompile, NestingIsBoundedWithoutExhaustingTheStack) {
     const std::string deepest = std::string(127, '(') + "x" + std::string(127, ')');
     Formula formula;
     EXPECT_EQ(compile_formula(formula, deepest).status, "ok   ");
-    EXPECT_EQ(formula.code(), std::vector<std::int32_t>{29});
+    EXPECT_EQ(formula.listing(), "VAR x");
 
     // A longer text nests no deeper than the bound.
     const auto nested = [](int levels) {
@@ -151,6 +194,7 @@ TEST(FormulaCompile, NestingIsBoundedWithoutExhaustingTheStack) {
     };
     EXPECT_EQ(compile_formula(formula, nested(Formula::max_nesting)).status, "ok   ");
     EXPECT_EQ(compile_formula(formula, nested(Formula::max_nesting + 1)).status, "error");
+    EXPECT_EQ(formula.failure_reason(), "groups nested deeper than 256 at token 514 \"(\"");
     EXPECT_EQ(compile_formula(formula, nested(100000)).status, "error");
 }
 
@@ -158,9 +202,11 @@ TEST(FormulaCompile, ASecondCompileReplacesTheFirst) {
     Formula formula;
     EXPECT_EQ(compile_formula(formula, "y").status, "error");
     EXPECT_EQ(compile_formula(formula, "x*2").status, "ok   ");
-    EXPECT_EQ(formula.code(), (std::vector<std::int32_t>{29, 1, 5}));
+    EXPECT_EQ(formula.listing(), "VAR x, CONST 2, MUL");
+    EXPECT_EQ(formula.failure_reason(), "");
     EXPECT_EQ(compile_formula(formula, "x+").status, "error");
-    EXPECT_TRUE(formula.code().empty());
+    EXPECT_EQ(formula.listing(), "");
+    EXPECT_TRUE(formula.code().opcodes.empty());
 }
 
 TEST(FormulaCompile, BindsTheCallersNames) {
@@ -169,12 +215,12 @@ TEST(FormulaCompile, BindsTheCallersNames) {
     const struct {
         const char* text;
         const char* status;
-        std::vector<std::int32_t> code;
+        const char* listing;
     } cases[] = {
-        {"alpha*t", "ok   ", {30, 29, 5}},
-        {"abcdefghij", "ok   ", {31}},
-        {"abcdefghijk", "error", {}},
-        {"x", "error", {}},
+        {"alpha*t", "ok   ", "VAR alpha, VAR t, MUL"},
+        {"abcdefghij", "ok   ", "VAR abcdefghij"},
+        {"abcdefghijk", "error", ""},
+        {"x", "error", ""},
     };
     for (const auto& c : cases) {
         Formula formula;
@@ -182,7 +228,7 @@ TEST(FormulaCompile, BindsTheCallersNames) {
         std::string status;
         formula.expr_compile(text, names, status);
         EXPECT_EQ(status, c.status) << "text: '" << c.text << "'";
-        EXPECT_EQ(formula.code(), c.code) << "text: '" << c.text << "'";
+        EXPECT_EQ(formula.listing(), c.listing) << "text: '" << c.text << "'";
     }
 }
 

@@ -98,20 +98,46 @@ TEST(FormulaFolding, TheSwitchTurnsFoldingOffAndOnAgain) {
     const std::string text = "(x+2-3)*4/5+x^2+(x+a-b)*c/d+x^e";
     Formula formula;
     ASSERT_EQ(compile_formula(formula, text).status, "ok   ");
-    ASSERT_EQ(formula.code().size(), 27u);
+    ASSERT_EQ(formula.code().opcodes.size(), 27u);
     std::vector<double> values = {3.0, 3.0, 0.5, 0.25, 1.5, 2.0, 0.5};
     values.resize(12, 0.0);
     const double expected = (((3.0 + 2 - 3) * 4 / 5 + std::pow(3.0, 2.0)) +
                              (3.0 + 0.5 - 0.25) * 1.5 / 2.0) +
                             std::pow(3.0, 0.5);
     EXPECT_EQ(formula.step_count(), 17u);
+    EXPECT_EQ(formula.step_listing(),
+              "VAR x, ADD_CONST 2, SUB_CONST 3, MUL_CONST 4, DIV_CONST 5, VAR x, POW_CONST 2, ADD, "
+              "VAR x, ADD_VAR a, SUB_VAR b, MUL_VAR c, DIV_VAR d, ADD, VAR x, POW_VAR e, ADD");
     EXPECT_EQ(formula.expr_evaluate(values), expected);
     formula.set_folding(false);
     EXPECT_EQ(formula.step_count(), 27u);
+    EXPECT_EQ(formula.step_listing(), formula.listing());
     EXPECT_EQ(formula.expr_evaluate(values), expected);
     formula.set_folding(true);
     EXPECT_EQ(formula.step_count(), 17u);
     EXPECT_EQ(formula.expr_evaluate(values), expected);
+}
+
+TEST(FormulaFolding, FoldsOnlyALeafThatIsTheRightOperandOfTheNextOperator) {
+    const struct {
+        const char* text;
+        const char* steps;
+    } cases[] = {
+        {"2-x", "CONST 2, SUB_VAR x"},
+        {"-x^2", "VAR x, POW_CONST 2, NEG"},
+        {"sin(x)*a", "VAR x, SIN, MUL_VAR a"},
+        {"a*(b+c)", "VAR a, VAR b, ADD_VAR c, MUL"},
+        {"-a", "VAR a, NEG"},
+        {"exp(2)", "CONST 2, EXP"},
+        {"x", "VAR x"},
+    };
+    for (const auto& c : cases) {
+        Formula formula;
+        ASSERT_EQ(compile_formula(formula, c.text).status, "ok   ") << c.text;
+        EXPECT_EQ(formula.step_listing(), c.steps) << c.text;
+        formula.set_folding(false);
+        EXPECT_EQ(formula.step_listing(), formula.listing()) << c.text;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "curves/model_library.h"
 #include "formula/formula.h"
 #include "runtime/checked_math.h"
 
@@ -17,10 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size > 255) size = 255;
     std::string text(reinterpret_cast<const char*>(data), size);
     text.resize(255, ' ');
-    const std::vector<std::string> names = {"x", "x1", "a", "b", "c", "d",
-                                            "e", "f", "g", "h", "i", "j"};
-    std::vector<std::string> padded;
-    for (const auto& n : names) padded.push_back(n + std::string(10 - n.size(), ' '));
+    static const std::vector<std::string> padded = curvola::padded_model_variable_names();
     curvola::Formula formula;
     std::string status;
     formula.expr_compile(text, padded, status);

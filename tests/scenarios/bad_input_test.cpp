@@ -12,6 +12,7 @@
 #include <functional>
 #include <random>
 
+#include "curves/model_library.h"
 #include "formula/formula.h"
 #include "tests/scenarios/scenario.h"
 #include "tests/support/without_rights.h"
@@ -286,9 +287,7 @@ TEST(BadInput, ARequestOfOneOr501PointsIsRefused) {
 
 // Every byte value in a formula compiles or is refused; evaluating what compiles is safe.
 TEST(BadInput, EveryByteValueInAFormula) {
-    std::vector<std::string> names;
-    for (const char* n : {"x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"})
-        names.push_back(std::string(n) + std::string(10 - std::string(n).size(), ' '));
+    const std::vector<std::string> names = padded_model_variable_names();
     const double values[12] = {1.5, 1.5, 2, 0.5, 1.5, 0.1, 0, 0, 0, 0, 0, 0};
     for (int b = 0; b < 256; ++b) {
         for (const std::string& pattern : {std::string("a*x#+b"), std::string("#"), std::string("(x#)")}) {

@@ -1,0 +1,56 @@
+#pragma once
+// Runs the postfix code of a formula for one set of variable values at a time.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "formula/code.h"
+
+namespace curvola {
+
+class Evaluator {
+public:
+    // Prepares `code` for runs with `variable_count` values. With `folding`,
+    // a variable or constant that is the right operand of the next binary
+    // operator is folded into that operator (see lower_code).
+    void load(const PostfixCode& code, std::size_t variable_count, bool folding);
+    // Drops the loaded code: every run gives NaN.
+    void clear();
+    bool loaded() const { return loaded_; }
+
+    // The value of the loaded code at `values`, one per variable. Without
+    // loaded code, or with fewer values than variables, the result is a quiet
+    // NaN and nothing is read.
+    double run(std::span<const double> values);
+
+    // How many steps one run takes: the opcodes less the folded leaves.
+    std::size_t step_count() const { return steps_.size(); }
+    // The steps as a listing: the opcodes' names, and for a folded operator
+    // the name with the leaf it takes ("MUL_CONST 2", "ADD_VAR x").
+    std::string listing(std::span<const std::string> variable_names) const;
+
+private:
+    // The code as the evaluator runs it: the same operations in the same
+    // order, some leaves folded into the operator after them.
+    enum StepOp : std::int32_t {
+        // OP_CONST to OP_FLOOR keep their meaning, OP_CONST pushing `constant`.
+        STEP_VAR = OP_VAR_BASE + 1,  // pushes values[variable]
+        STEP_ADD_CONST, STEP_SUB_CONST, STEP_MUL_CONST, STEP_DIV_CONST, STEP_POW_CONST,
+        STEP_ADD_VAR, STEP_SUB_VAR, STEP_MUL_VAR, STEP_DIV_VAR, STEP_POW_VAR,
+    };
+    struct Step {
+        std::int32_t op;
+        std::int32_t variable;  // index into the values
+        double constant;
+    };
+    void lower_code(const PostfixCode& code, bool folding);
+
+    std::vector<Step> steps_;
+    std::vector<double> stack_;
+    std::size_t variable_count_ = 0;
+    bool loaded_ = false;
+};
+
+}  // namespace curvola
