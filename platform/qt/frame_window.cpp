@@ -52,9 +52,10 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
     scroll_->setWidget(view_);
     scroll_->setWidgetResizable(false);
     child_ = mdi_->addSubWindow(scroll_);
-    // The graphics window can be moved and resized but not closed on its own.
+    // The graphics window can be moved, resized, minimised and maximised but not
+    // closed on its own: no system menu, whose Close item and box would do nothing.
     child_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint);
+                           Qt::WindowMinMaxButtonsHint);
     child_->setWindowIcon(icon_named("CHILDICON"));
     child_->installEventFilter(this);
     child_->resize(640, 480);
@@ -78,9 +79,11 @@ void FrameWindow::rebuild_menu_bar(const MenuModel& model) {
         for (std::size_t i = 0; i < menus[m].items.size(); ++i) {
             const MenuItem& item = menus[m].items[i];
             QString text = latin1(item.text);
-            // Text after a tab shows in the shortcut column; it binds no key.
+            // Text after a tab shows in the shortcut column, and the key it names chooses the item.
             if (!item.accelerator.empty()) text += QLatin1Char('\t') + latin1(item.accelerator);
             QAction* action = menu->addAction(text);
+            if (!item.accelerator.empty())
+                action->setShortcut(QKeySequence(latin1(item.accelerator), QKeySequence::PortableText));
             action->setEnabled(item.enabled);
             const int menu_pos = static_cast<int>(m) + 1, item_pos = static_cast<int>(i) + 1;
             QObject::connect(action, &QAction::triggered, this,

@@ -9,11 +9,14 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageWriter>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QSaveFile>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -45,6 +48,41 @@ QString child_title(const std::string& title) {
     return latin1(text);
 }
 
+// Keeps user input away from the program during a pause. Unlike an event loop
+// that holds input back, it lets the window system's close request through,
+// so closing the frame is never lost behind a pause.
+class PauseInputFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::NonClientAreaMouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonRelease:
+            case QEvent::NonClientAreaMouseButtonDblClick:
+            case QEvent::NonClientAreaMouseMove:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TouchCancel:
+            case QEvent::TabletPress:
+            case QEvent::TabletMove:
+            case QEvent::TabletRelease:
+                return true;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
 }  // namespace
 
 QtPlatform::QtPlatform()
@@ -55,6 +93,8 @@ QtPlatform::QtPlatform()
         default_width_ = std::clamp(screen->size().width(), min_canvas_width, max_canvas_width);
         default_height_ = std::clamp(screen->size().height(), min_canvas_height, max_canvas_height);
     }
+    // White from the start: the window shows no black canvas before the program clears it.
+    canvas_.set_background_rgb(0xFFFFFF);
     canvas_.resize(default_width_, default_height_);
     config_.x_pixels = static_cast<std::int16_t>(default_width_);
     config_.y_pixels = static_cast<std::int16_t>(default_height_);
@@ -146,7 +186,10 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
     QCoreApplication::exec();
     running_ = false;
     {
+        // No menu action may run after the loop: the program thread's objects are going.
         std::lock_guard lock(mutex_);
+        program_ended_ = true;
+        pending_.clear();
         quitting_ = true;
     }
     changed_.notify_all();
@@ -213,11 +256,22 @@ void QtPlatform::program_sleep(int milliseconds) {
 }
 
 void QtPlatform::gui_sleep(int milliseconds) {
+    end_action_if_closed();
     if (milliseconds <= 0) return;
-    // The window keeps painting what is drawn, but clicks and keys wait until the pause is over.
+    // The window keeps painting what is drawn, but takes no clicks or keys until the pause is over.
     QEventLoop loop;
+    PauseInputFilter filter;
+    QCoreApplication::instance()->installEventFilter(&filter);
+    pause_loop_ = &loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    loop.exec();
+    pause_loop_ = nullptr;
+    QCoreApplication::instance()->removeEventFilter(&filter);
+    end_action_if_closed();
+}
+
+void QtPlatform::end_action_if_closed() const {
+    if (close_pending_) throw FrameClosed{};
 }
 
 void QtPlatform::sleep_ms(int milliseconds) {
@@ -270,6 +324,8 @@ void QtPlatform::run_pending_actions() {
 void QtPlatform::run_action(const MenuAction& action) {
     try {
         action(false);
+    } catch (const FrameClosed&) {
+        // The frame closes once the action has unwound.
     } catch (const ProgramExit& e) {
         end_program(e.status);
     } catch (const RuntimeFileError& e) {
@@ -304,9 +360,11 @@ void QtPlatform::end_program(int status) {
 bool QtPlatform::close_requested() {
     {
         std::lock_guard lock(mutex_);
-        // A running action finishes first; the frame closes after it.
+        // A running action ends first, at its next pause, dialog or message at the
+        // latest (a pause it is in ends now); the frame closes after it.
         if (action_running_) {
             close_pending_ = true;
+            if (pause_loop_) pause_loop_->quit();
             return false;
         }
     }
@@ -545,6 +603,7 @@ void QtPlatform::set_exit_mode(int mode) {
 
 int QtPlatform::show_message_box(std::string_view text, std::string_view caption, MessageBoxType type) {
     return on_gui([&] {
+        end_action_if_closed();
         const bool yes_no = type == MessageBoxType::yes_no_exclamation;
         QMessageBox box(QMessageBox::Warning, latin1(caption), latin1(text),
                         yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, frame_.get());
@@ -581,6 +640,7 @@ void QtPlatform::dialog_set_logical(int control_id, DialogLogical what, bool val
 
 int QtPlatform::dialog_run_modal() {
     return on_gui([&] {
+        end_action_if_closed();
         if (!dialog_) return dialog_cancel;
         const int result = dialog_->run();
         // A dialog that could not run counts as cancelled.
@@ -654,14 +714,36 @@ void QtPlatform::save_canvas() {
     QFileDialog dialog(frame_.get(), QStringLiteral("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("PNG (*.png)")});
+    dialog.setNameFilters(
+        {QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("PNG (*.png)"), QStringLiteral("JPEG (*.jpg *.jpeg)")});
     dialog.setDefaultSuffix(QStringLiteral("bmp"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains(QStringLiteral("png")) ? QStringLiteral("png") : QStringLiteral("bmp"));
+        dialog.setDefaultSuffix(filter.contains(QStringLiteral("png"))   ? QStringLiteral("png")
+                                : filter.contains(QStringLiteral("jpg")) ? QStringLiteral("jpg")
+                                                                          : QStringLiteral("bmp"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString name = dialog.selectedFiles().first();
-    if (!canvas_.save(name.toStdString())) report_failure(QStringLiteral("The file could not be saved: ") + name);
+    // The file holds the format its name says; a name without a suffix holds a bitmap.
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    const QByteArray format = suffix.isEmpty() ? QByteArrayLiteral("bmp") : suffix.toLatin1();
+    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+    if (!writable.contains(format)) {
+        QStringList suffixes;
+        for (const QByteArray& known : writable) suffixes << QStringLiteral(".") + QString::fromLatin1(known);
+        report_failure(QStringLiteral("The file was not saved: a picture cannot be written as \".") + suffix +
+                       QStringLiteral("\".\nName it with one of these suffixes: ") + suffixes.join(QStringLiteral(", ")) +
+                       QStringLiteral("."));
+        return;
+    }
+    // Written whole or not at all: a file that fails half-way keeps what it held.
+    QSaveFile file(name);
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        QImageWriter writer(&file, format);
+        saved = writer.write(canvas_.image()) && file.commit();
+    }
+    if (!saved) report_failure(QStringLiteral("The file could not be saved: ") + name);
 }
 
 void QtPlatform::copy_canvas() {

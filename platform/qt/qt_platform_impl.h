@@ -13,6 +13,8 @@
 
 #include <QPrinter>
 
+class QEventLoop;
+
 #include "platform/qt/canvas.h"
 #include "platform/menu_model.h"
 #include "platform/platform.h"
@@ -92,6 +94,8 @@ public:
 private:
     // Thrown on the program thread when the program has ended under it.
     struct ProgramStopped {};
+    // Thrown on the GUI thread to end a menu action once the frame has been closed under it.
+    struct FrameClosed {};
 
     bool on_gui_thread() const { return std::this_thread::get_id() == gui_thread_; }
     template <class F>
@@ -101,6 +105,8 @@ private:
     void program_main(const std::function<void(Platform&)>& entry);
     void program_sleep(int milliseconds);
     void gui_sleep(int milliseconds);
+    // A menu action that the user closed the frame under ends at its next pause, dialog or message.
+    void end_action_if_closed() const;
 
     // Menu actions: queued, then run one at a time, and only while the program
     // thread sleeps, which it does not stop doing until the action returns. So an
@@ -137,7 +143,8 @@ private:
     int exit_mode_ = 0;
     int exit_status_ = 0;
     bool program_ended_ = false;
-    bool close_pending_ = false;
+    bool close_pending_ = false;     // the frame was closed during a menu action
+    QEventLoop* pause_loop_ = nullptr;  // the pause a menu action is in
     bool running_ = false;  // run() is inside the event loop
     bool carried_call_ = false;       // a call of the program thread runs on the GUI thread
     bool menu_rebuild_pending_ = false;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -111,7 +112,7 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
             }
             case ControlKind::push_button: {
                 auto* button = new QPushButton(text, this);
-                // No button is the default: Enter closes nothing.
+                // No button is the default; Enter is handled by the dialog itself.
                 button->setAutoDefault(false);
                 button->setDefault(false);
                 const int id = c.id;
@@ -142,6 +143,8 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
         // Group boxes are frames drawn behind the controls they surround.
         if (c.kind == ControlKind::group_box) widget->lower();
         if (c.id != -1) controls_[c.id] = widget;
+        if (c.kind == ControlKind::edit_box || c.kind == ControlKind::check_box || c.kind == ControlKind::push_button)
+            tab_stops_.push_back(widget);
     }
 
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -194,7 +197,34 @@ void TemplateDialog::set_control_enabled(int id, bool enabled) {
     if (QWidget* widget = control(id)) widget->setEnabled(enabled);
 }
 
-int TemplateDialog::run() { return exec(); }
+QWidget* TemplateDialog::first_tab_stop() const {
+    for (QWidget* widget : tab_stops_)
+        if (widget->isEnabled()) return widget;
+    return nullptr;
+}
+
+int TemplateDialog::run() {
+    // The dialog opens with the focus on its first tab stop; typing replaces an edit box's text.
+    if (QWidget* first = first_tab_stop()) {
+        first->setFocus(Qt::TabFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
+    }
+    return exec();
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (!enter || modifiers != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    // No button is the default: Enter presses the focused button, and is OK anywhere else.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (!button) button = qobject_cast<QPushButton*>(control(1));
+    if (button && button->isEnabled()) button->click();
+    event->accept();
+}
 
 void TemplateDialog::reject() { done(2); }
 

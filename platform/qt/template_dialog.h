@@ -3,8 +3,11 @@
 // controls placed from dialog units, texts with their mnemonics, ids.
 #include <map>
 #include <string>
+#include <vector>
 
 #include <QDialog>
+
+class QKeyEvent;
 
 namespace curvola {
 
@@ -31,10 +34,17 @@ public:
 
     void reject() override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // The first enabled control that Tab stops at, in template order.
+    QWidget* first_tab_stop() const;
+
     int template_id_;
     int base_x_ = 6, base_y_ = 13;
     std::map<int, QWidget*> controls_;
+    std::vector<QWidget*> tab_stops_;  // edit boxes, check boxes and buttons in template order
 };
 
 }  // namespace curvola

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/qt/qt_platform_impl.h"
@@ -163,6 +164,72 @@ TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
             EXPECT_EQ(p.dialog_get_text(c.ids.front(), 4), "0,5 ") << closing.how;
         } else {
             EXPECT_TRUE(p.dialog_get_logical(c.ids.front())) << closing.how;
+        }
+        p.dialog_release();
+    }
+}
+
+// Keys as a user gives them: the dialog opens on its first tab stop with an
+// edit box's text selected, so typing replaces it; Tab selects the next box's
+// text; Enter is OK unless a button has the focus; Space presses a focused button.
+TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
+    const TemplateCase& c = GetParam();
+    const DialogTemplate& t = *find_dialog_template(c.id);
+    // The extrapolation dialog shows its old values in disabled boxes, as the program does.
+    const std::set<int> disabled = c.id == 106 ? std::set<int>{1000, 1002} : std::set<int>{};
+    std::vector<int> stops;  // enabled edit boxes, check boxes and buttons in tab order
+    for (const DialogControl& control : t.controls)
+        if (control.kind == ControlKind::edit_box || control.kind == ControlKind::check_box ||
+            control.kind == ControlKind::push_button)
+            if (!disabled.count(control.id)) stops.push_back(control.id);
+    const struct {
+        const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, S: Space, X: Escape
+        int expected;
+    } rows[] = {{"E", 1}, {"TE", 1}, {"BE", 2}, {"BS", 2}, {"BBS", 1}, {"BBE", 1}, {"X", 2}};
+    QtPlatform platform;
+    Platform& p = platform;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(p.dialog_init(c.id));
+        for (const DialogControl& control : t.controls)
+            if (control.kind == ControlKind::edit_box) p.dialog_set_text(control.id, "old " + std::to_string(control.id));
+        for (int id : disabled) p.dialog_set_logical(id, DialogLogical::enabled, false);
+        int focused_first = 0;
+        QString selected_first, selected_after_tab;
+        const std::string keys = row.keys;
+        qt_test::when_modal<TemplateDialog>([&, keys](TemplateDialog* dialog) {
+            QWidget* focus = dialog->focusWidget();
+            for (int id : c.ids)
+                if (dialog->control(id) == focus) focused_first = id;
+            if (auto* edit = qobject_cast<QLineEdit*>(focus)) {
+                selected_first = edit->selectedText();
+                QTest::keyClicks(edit, "typed");
+            }
+            for (char key : keys) {
+                QWidget* target = dialog->focusWidget();
+                switch (key) {
+                    case 'T': QTest::keyClick(target, Qt::Key_Tab); break;
+                    case 'B': QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier); break;
+                    case 'E': QTest::keyClick(target, Qt::Key_Return); break;
+                    case 'S': QTest::keyClick(target, Qt::Key_Space); break;
+                    case 'X': QTest::keyClick(target, Qt::Key_Escape); break;
+                }
+                if (key == 'T')
+                    if (auto* edit = qobject_cast<QLineEdit*>(dialog->focusWidget())) selected_after_tab = edit->selectedText();
+            }
+        });
+        EXPECT_EQ(p.dialog_run_modal(), row.expected) << row.keys;
+        EXPECT_EQ(focused_first, stops.front()) << row.keys;
+        const DialogControl& first = *std::find_if(t.controls.begin(), t.controls.end(),
+                                                   [&](const DialogControl& d) { return d.id == stops.front(); });
+        if (first.kind == ControlKind::edit_box) {
+            EXPECT_EQ(selected_first.toStdString(), "old " + std::to_string(first.id)) << row.keys;
+            EXPECT_EQ(p.dialog_get_text(first.id, 6), "typed ") << row.keys;
+        }
+        const int second = stops[1];
+        if (std::string(row.keys) == "TE" && find_if(t.controls.begin(), t.controls.end(), [&](const DialogControl& d) {
+                                                 return d.id == second;
+                                             })->kind == ControlKind::edit_box) {
+            EXPECT_EQ(selected_after_tab.toStdString(), "old " + std::to_string(second)) << row.keys;
         }
         p.dialog_release();
     }

@@ -13,11 +13,18 @@
 #include <QStatusBar>
 #include <QKeyEvent>
 #include <QThread>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
+#include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -138,27 +145,50 @@ TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
     }
 }
 
-TEST(QtWindow, SaveWritesBmpByDefaultAndPngByName) {
+// The user chooses File > Save..., types a name and presses Enter.
+TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
     qt_test::application();
     TempDir dir;
     QtPlatform platform;
     Platform& p = platform;
     WindowConfig config = plot_config(800, 600);
     ASSERT_TRUE(p.set_window_config(config));
+    const bool jpeg = QImageWriter::supportedImageFormats().contains("jpg");
     const struct {
         const char* typed;
-        const char* written;
+        const char* written;  // nullptr: refused with a message
         std::string magic;
-    } cases[] = {{"graph.bmp", "graph.bmp", "BM"}, {"picture.png", "picture.png", "\x89PNG"}, {"plain", "plain.bmp", "BM"}};
+    } cases[] = {{"graph.bmp", "graph.bmp", "BM"},       {"picture.png", "picture.png", "\x89PNG"},
+                 {"plain", "plain.bmp", "BM"},           {"photo.jpg", jpeg ? "photo.jpg" : nullptr, "\xFF\xD8\xFF"},
+                 {"PHOTO.JPEG", jpeg ? "PHOTO.JPEG" : nullptr, "\xFF\xD8\xFF"},
+                 {"drawing.xyz", nullptr, ""}};
     for (const auto& c : cases) {
         const QString typed = QString::fromStdString((dir.path() / c.typed).string());
-        qt_test::when_modal<QFileDialog>([typed](QFileDialog* dialog) {
-            dialog->selectFile(typed);
-            static_cast<QDialog*>(dialog)->accept();
+        QString message;
+        qt_test::when_modal<QFileDialog>([&, typed](QFileDialog* dialog) {
+            if (!c.written)
+                qt_test::when_modal<QMessageBox>([&message](QMessageBox* box) {
+                    message = box->text();
+                    box->accept();
+                });
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            QTest::keyClicks(name, QFileInfo(typed).fileName());
+            // The name completer's list, if it opened, goes away as a user dismisses it.
+            QTest::qWait(20);
+            if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
+            QTest::keyClick(name, Qt::Key_Return);
         });
-        p.menu_command_save()(false);
+        qt_test::find_item(platform, "&Save...", true)->trigger();
+        if (!c.written) {
+            ASSERT_TRUE(qt_test::pump_until([&] { return !message.isEmpty(); })) << c.typed;
+            for (const char* named : {".bmp", ".png", ".jpg"})
+                EXPECT_TRUE(message.contains(named)) << c.typed << ": " << message.toStdString();
+            EXPECT_FALSE(std::filesystem::exists(dir.path() / c.typed)) << c.typed;
+            continue;
+        }
         const auto written = dir.path() / c.written;
-        ASSERT_TRUE(std::filesystem::exists(written)) << c.typed;
+        ASSERT_TRUE(qt_test::pump_until([&] { return std::filesystem::exists(written); })) << c.typed;
         EXPECT_EQ(head_of(written, c.magic.size()), c.magic) << c.typed;
         EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), QSize(800, 600)) << c.typed;
     }
@@ -196,6 +226,59 @@ TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
     choose_on_gui(platform, "&Copy\tCtrl+Ins");
     ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(640, 480));
+}
+
+// Every shortcut a menu shows is the key of its item: Ctrl+Insert copies.
+TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig config = plot_config(801, 600);
+    ASSERT_TRUE(p.set_window_config(config));
+    for (QAction* title : platform.frame().menuBar()->actions())
+        for (QAction* item : title->menu()->actions()) {
+            const QString text = item->text();
+            const qsizetype tab = text.indexOf('\t');
+            EXPECT_EQ(item->shortcut().toString(), tab < 0 ? QString() : text.mid(tab + 1)) << text.toStdString();
+        }
+    platform.frame().show();
+    platform.frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.frame()));
+    QGuiApplication::clipboard()->clear();
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
+    QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
+    ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(801, 600));
+}
+
+// The graphics window's title bar holds its minimise and maximise buttons and
+// no close box (it cannot be closed on its own).
+TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
+    qt_test::application();
+    QtPlatform platform;
+    platform.frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&platform.frame()));
+    QMdiSubWindow* child = platform.frame().child_window();
+    auto button_rect = [child](QStyle::SubControl button) {
+        QStyleOptionTitleBar option;
+        option.initFrom(child);
+        option.titleBarFlags = child->windowFlags();
+        option.titleBarState = static_cast<int>(child->windowState());
+        option.subControls = QStyle::SC_All;
+        const int border = child->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, child);
+        option.rect = QRect(border, border, child->width() - 2 * border,
+                            child->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, child));
+        return child->style()->subControlRect(QStyle::CC_TitleBar, &option, button, child);
+    };
+    EXPECT_TRUE(button_rect(QStyle::SC_TitleBarCloseButton).isEmpty());
+    EXPECT_FALSE(button_rect(QStyle::SC_TitleBarMinButton).isEmpty());
+    EXPECT_FALSE(button_rect(QStyle::SC_TitleBarMaxButton).isEmpty());
+    // No system menu either: its Close item would do nothing.
+    EXPECT_TRUE(button_rect(QStyle::SC_TitleBarSysMenu).isEmpty());
+    child->showNormal();
+    // A close request for it is refused, as before.
+    EXPECT_FALSE(child->close());
+    EXPECT_TRUE(child->isVisible());
 }
 
 // --- the two threads ------------------------------------------------------------------

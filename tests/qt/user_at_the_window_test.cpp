@@ -1,0 +1,369 @@
+// The real window (offscreen) driven as a user drives it: keys typed into the
+// dialogs, the frame closed through the window system in the middle of a
+// drawing, the start-up seen on screen.
+#include <atomic>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform_impl.h"
+#include "platform/qt/template_dialog.h"
+#include "tests/qt/menu_bar_support.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/scenarios/scenario.h"
+#include "viewer/viewer.h"
+
+namespace curvola {
+namespace {
+
+// The close request a window manager sends when the user clicks the frame's close box:
+// queued with the rest of the user's input, not delivered on the spot.
+void close_as_the_window_manager_does(QWidget& frame) {
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(frame.windowHandle());
+}
+
+// Keys go where the keyboard focus is, as a user's keys do.
+bool focus_is_in(const QWidget* window) {
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == window;
+}
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+std::map<std::string, std::string> files_of(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.is_regular_file()) out[entry.path().filename().string()] = file_text(entry.path());
+    return out;
+}
+
+// A session of the program in a copy of an example, with the frame watched
+// from inside its own event loops, every few milliseconds.
+class UserSession {
+public:
+    explicit UserSession(const std::string& example) {
+        dir.copy_from(example_dir(example));
+        QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
+        poll_.setInterval(3);
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
+            ADD_FAILURE() << "the program never ended";
+            stalled = true;
+            QCoreApplication::exit(99);
+        });
+    }
+
+    // Runs the program; `on_tick` answers what it sees. The exit status.
+    int run(std::function<void()> on_tick) {
+        on_tick_ = std::move(on_tick);
+        poll_.start();
+        watchdog_.start(30000);
+        const int status = platform.run([this](Platform&) { viewer.viewer_main(); });
+        poll_.stop();
+        watchdog_.stop();
+        return status;
+    }
+
+    QAction* active_item(const char* text) { return qt_test::find_item(platform, text, true); }
+    TemplateDialog* dialog() const { return dynamic_cast<TemplateDialog*>(QApplication::activeModalWidget()); }
+    bool main_menus_grey() { return !platform.frame().menuBar()->actions().front()->isEnabled(); }
+
+    QApplication& application = qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    Viewer viewer{platform};
+    std::vector<int> dialogs;  // the templates the user answered, in order
+    bool stalled = false;
+
+private:
+    void tick() {
+        if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
+            box->accept();
+            return;
+        }
+        on_tick_();
+    }
+
+    QTimer poll_, watchdog_;
+    std::function<void()> on_tick_;
+};
+
+// Answers the settings dialog with its check boxes as they are and the caption
+// editor as it is, both with Enter.
+bool answer_with_enter(UserSession& session) {
+    TemplateDialog* dialog = session.dialog();
+    if (!dialog || !focus_is_in(dialog)) return false;
+    session.dialogs.push_back(dialog->template_id());
+    press(Qt::Key_Return);
+    return true;
+}
+
+// --- typing into the dialogs ----------------------------------------------------------
+
+TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
+    UserSession session("decay-fit");
+    enum class Stage { starting, building, done } stage = Stage::starting;
+    QString title_seen_selected, initial_seen_selected;
+    const int status = session.run([&] {
+        if (TemplateDialog* dialog = session.dialog()) {
+            if (!focus_is_in(dialog)) return;
+            session.dialogs.push_back(dialog->template_id());
+            auto* focus = QApplication::focusWidget();
+            auto* edit = qobject_cast<QLineEdit*>(focus);
+            switch (dialog->template_id()) {
+                case 102:
+                    // Tab to the extrapolation box and tick it.
+                    for (int step = 0; step < 8 && QApplication::focusWidget() != dialog->control(1015); ++step)
+                        press(Qt::Key_Tab);
+                    press(Qt::Key_Space);
+                    break;
+                case 106:
+                    EXPECT_EQ(focus, dialog->control(1001));
+                    if (edit) initial_seen_selected = edit->selectedText();
+                    type("0,25");
+                    press(Qt::Key_Tab);
+                    type("11");
+                    press(Qt::Key_Tab);
+                    type("60");
+                    break;
+                case 101:
+                    EXPECT_EQ(focus, dialog->control(1000));
+                    if (edit) title_seen_selected = edit->selectedText();
+                    type("My graph");
+                    stage = Stage::done;
+                    break;
+            }
+            press(Qt::Key_Return);
+            return;
+        }
+        if (stage == Stage::starting) {
+            if (QAction* graph = session.active_item("&Graph 2D")) {
+                stage = Stage::building;
+                graph->trigger();
+            }
+        } else if (stage == Stage::done && !session.main_menus_grey()) {
+            if (QAction* exit = session.active_item("&Main menu")) exit->trigger();
+        }
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(session.dialogs, (std::vector<int>{102, 106, 101}));
+    EXPECT_EQ(title_seen_selected, "Title");
+    EXPECT_FALSE(initial_seen_selected.isEmpty());
+    // The title typed, alone, in the captions file and in the graph's captions.
+    const std::vector<std::string> captions = [&] {
+        std::vector<std::string> lines;
+        std::istringstream in(file_text(session.dir.path() / "NOMES"));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }();
+    ASSERT_FALSE(captions.empty());
+    const std::string& first = captions.front();
+    EXPECT_EQ(first.substr(0, first.find_last_not_of(" \"\r") + 1), "\"My graph") << first;
+    const std::string& title = session.viewer.graph_memory.captions.title_line_1;
+    EXPECT_EQ(title.substr(0, title.find_last_not_of(' ') + 1), "My graph");
+    // The extrapolation typed over the old values: 60 points from 0.25 to 11.
+    std::ifstream curve(session.dir.path() / resolve_file_name("GRAFIC3.DAT"));
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(curve, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 60u);
+    EXPECT_EQ(rows.front().substr(0, 13), "0.2500000E+00");
+    EXPECT_EQ(rows.back().substr(0, 13), "0.1100000E+02");
+}
+
+// --- closing the frame ----------------------------------------------------------------
+
+struct CloseCase {
+    const char* name;
+    bool during_zoom;  // else during the drawing pauses of the first full build
+};
+
+class CloseDuringAnAction : public testing::TestWithParam<CloseCase> {};
+
+// The close ends the program at the pause it arrives in: nothing is drawn after
+// it, no later dialog opens, the status is 0 and every file is as it was or whole.
+TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
+    const CloseCase& c = GetParam();
+    UserSession session("decay-fit");
+    const auto files_before = files_of(session.dir.path());
+    enum class Stage { starting, building, built, zooming, closed } stage = Stage::starting;
+    int pause_ticks = 0;
+    QImage at_close;
+    std::vector<int> dialogs_at_close;
+    const int status = session.run([&] {
+        if (stage == Stage::closed) {
+            if (session.dialog()) ADD_FAILURE() << "a dialog opened after the close";
+            return;
+        }
+        if (session.dialog()) {
+            answer_with_enter(session);
+            if (!session.dialogs.empty() && session.dialogs.back() == 101) stage = Stage::built;
+            return;
+        }
+        const bool in_a_pause = (stage == Stage::building && !c.during_zoom && !session.dialogs.empty()) ||
+                                (stage == Stage::zooming && session.main_menus_grey());
+        if (in_a_pause && ++pause_ticks == 3) {
+            at_close = session.platform.canvas().image().copy();
+            dialogs_at_close = session.dialogs;
+            stage = Stage::closed;
+            close_as_the_window_manager_does(session.platform.frame());
+            return;
+        }
+        if (stage == Stage::starting) {
+            if (QAction* graph = session.active_item("&Graph 2D")) {
+                stage = Stage::building;
+                graph->trigger();
+            }
+        } else if (stage == Stage::built && c.during_zoom && !session.main_menus_grey()) {
+            if (QAction* zoom = session.active_item("&Zoom in ( + )")) {
+                stage = Stage::zooming;
+                zoom->trigger();
+            }
+        }
+    });
+    ASSERT_FALSE(session.stalled);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(stage, Stage::closed);
+    EXPECT_EQ(session.dialogs, dialogs_at_close);
+    EXPECT_TRUE(session.platform.canvas().image() == at_close) << "drawn after the close";
+    EXPECT_EQ(session.dialogs, c.during_zoom ? (std::vector<int>{102, 101}) : (std::vector<int>{102}));
+    // Files the action had not rewritten are as they were; the ones it wrote end with a whole line.
+    for (const auto& [name, text] : files_of(session.dir.path())) {
+        auto before = files_before.find(name);
+        if (before != files_before.end() && before->second == text) continue;
+        EXPECT_TRUE(!text.empty() && text.back() == '\n') << name << " is not whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, CloseDuringAnAction,
+                         testing::Values(CloseCase{"FullBuild", false}, CloseCase{"Zoom", true}),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+// A close while one of the program's dialogs is open waits for it: the dialog
+// stays, its answer counts and the program goes on; a close in a later pause ends it.
+TEST(UserAtTheWindow, CloseWhileADialogIsOpenLeavesTheDialogToTheUser) {
+    UserSession session("decay-fit");
+    enum class Stage { starting, building, closed_in_dialog, answered, closed } stage = Stage::starting;
+    int ticks_since_close = 0;
+    bool dialog_survived = false;
+    const int status = session.run([&] {
+        TemplateDialog* dialog = session.dialog();
+        if (stage == Stage::closed_in_dialog) {
+            // The dialog is still there, for the user to answer.
+            if (++ticks_since_close < 20) return;
+            dialog_survived = dialog && dialog->isVisible() && dialog->template_id() == 102;
+            if (dialog_survived && focus_is_in(dialog)) {
+                session.dialogs.push_back(102);
+                press(Qt::Key_Return);
+            }
+            stage = Stage::answered;
+            return;
+        }
+        if (stage == Stage::building && dialog && dialog->template_id() == 102 && focus_is_in(dialog)) {
+            stage = Stage::closed_in_dialog;
+            close_as_the_window_manager_does(session.platform.frame());
+            return;
+        }
+        if (stage == Stage::answered && !dialog) {
+            // The build went on after the answer: a later close ends it at its pause.
+            stage = Stage::closed;
+            close_as_the_window_manager_does(session.platform.frame());
+            return;
+        }
+        if (stage == Stage::closed && dialog) {
+            ADD_FAILURE() << "dialog " << dialog->template_id() << " after the close";
+        }
+        if (stage == Stage::starting) {
+            if (QAction* graph = session.active_item("&Graph 2D")) {
+                stage = Stage::building;
+                graph->trigger();
+            }
+        }
+    });
+    ASSERT_FALSE(session.stalled);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(dialog_survived);
+    EXPECT_EQ(stage, Stage::closed);
+    EXPECT_EQ(session.dialogs, std::vector<int>{102});
+}
+
+// --- the end of the loop -----------------------------------------------------------------
+
+// A user's choice queued just before the loop is ended from outside never runs,
+// neither while the program thread unwinds nor after.
+TEST(UserAtTheWindow, NoMenuActionRunsAfterTheLoopHasEnded) {
+    qt_test::application();
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::atomic<bool> idle{false}, ran{false};
+        {
+            QtPlatform platform;
+            QTimer chooser;
+            QObject::connect(&chooser, &QTimer::timeout, [&] {
+                QAction* act = qt_test::find_item(platform, "&Act", true);
+                if (!idle || !act) return;
+                chooser.stop();
+                act->trigger();
+                QCoreApplication::exit(0);
+            });
+            chooser.start(2);
+            const int status = platform.run([&](Platform& p) {
+                p.append_menu_item(3, "&Act", [&](bool) { ran = true; });
+                idle = true;
+                for (;;) p.sleep_ms(100);
+            });
+            EXPECT_EQ(status, 0) << "attempt " << attempt;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_FALSE(ran) << "attempt " << attempt;
+    }
+}
+
+// --- start-up ------------------------------------------------------------------------------
+
+// What the window shows during the start-up pauses is white, never a black canvas.
+TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
+    UserSession session("decay-fit");
+    std::vector<double> white_shares;  // of the canvas on screen, one per look before the prompt
+    bool prompt_seen = false;
+    const int status = session.run([&] {
+        if (prompt_seen) return;
+        CanvasView* view = session.platform.frame().canvas_view();
+        if (!view->isVisible()) return;
+        const QImage shown = view->grab().toImage();
+        const std::size_t white = qt_test::pixels_of(shown, 0xFFFFFF).size();
+        const std::size_t black = qt_test::pixels_of(shown, 0x000000).size();
+        // The prompt is a line of black text on white.
+        if (session.active_item("&Graph 2D") && black > 0 && white > black) {
+            prompt_seen = true;
+            close_as_the_window_manager_does(session.platform.frame());
+            return;
+        }
+        white_shares.push_back(static_cast<double>(white) / static_cast<double>(shown.width() * shown.height()));
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(prompt_seen);
+    ASSERT_GT(white_shares.size(), 5u) << "the start-up pauses were not seen";
+    for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
+}
+
+}  // namespace
+}  // namespace curvola
