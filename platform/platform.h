@@ -22,6 +22,10 @@ struct WindowConfig {
     std::string title;  // 80 characters: "PLOT", a NUL, blanks
 };
 
+// The canvas of width x height goes into the record, and every other field
+// left at -1 takes what both platforms choose: 8 x 16 text cells, 256 colours.
+void complete_window_config(WindowConfig& config, int width, int height);
+
 struct FrameRect {
     int x = 0;
     int y = 0;

@@ -10,8 +10,9 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
-#include "platform/qt/canvas.h"
 #include "platform/menu_model.h"
+#include "platform/qt/canvas.h"
+#include "platform/qt/latin1.h"
 #include "resources/icons.h"
 
 namespace curvola {
@@ -22,9 +23,6 @@ QIcon icon_named(const char* name) {
     return xpm ? QIcon(QPixmap(xpm)) : QIcon();
 }
 
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 }  // namespace
 
 CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {

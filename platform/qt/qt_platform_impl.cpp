@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "platform/qt/frame_window.h"
+#include "platform/qt/latin1.h"
 #include "platform/qt/template_dialog.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
@@ -31,8 +32,12 @@ namespace curvola {
 
 namespace {
 
-QString latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+// The message of a run-time file error: what failed, the file, and the
+// system's reason when there is one.
+std::string runtime_error_text(const RuntimeFileError& e) {
+    std::string text = std::string("Run-time error: ") + file_error_kind_text(e.kind()) + "\nFile: " + e.file();
+    if (!e.detail().empty()) text += "\n" + e.detail();
+    return text;
 }
 
 // The canvas sizes the window can hold.
@@ -224,9 +229,7 @@ void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
     } catch (const ProgramExit& e) {
         post_end(e.status);
     } catch (const RuntimeFileError& e) {
-        std::string text = std::string("Run-time error: ") + file_error_kind_text(e.kind()) + "\nFile: " + e.file();
-        if (!e.detail().empty()) text += "\n" + e.detail();
-        report(text);
+        report(runtime_error_text(e));
         post_end(runtime_error_exit_status);
     } catch (const ProgramStopped&) {
     } catch (const std::exception& e) {
@@ -329,9 +332,7 @@ void QtPlatform::run_action(const MenuAction& action) {
     } catch (const ProgramExit& e) {
         end_program(e.status);
     } catch (const RuntimeFileError& e) {
-        std::string text = std::string("Run-time error: ") + file_error_kind_text(e.kind()) + "\nFile: " + e.file();
-        if (!e.detail().empty()) text += "\n" + e.detail();
-        show_runtime_error(text);
+        show_runtime_error(runtime_error_text(e));
         end_program(runtime_error_exit_status);
     } catch (const std::exception& e) {
         show_runtime_error(std::string("Run-time error: ") + e.what());
@@ -390,12 +391,7 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
             config = config_;
             return false;
         }
-        config.x_pixels = static_cast<std::int16_t>(width);
-        config.y_pixels = static_cast<std::int16_t>(height);
-        if (config.text_columns == -1) config.text_columns = static_cast<std::int16_t>(width / 8);
-        if (config.text_rows == -1) config.text_rows = static_cast<std::int16_t>(height / 16);
-        if (config.colors == -1) config.colors = 256;
-        if (config.font_size == -1) config.font_size = 0x00080010;  // 8 x 16 text cells
+        complete_window_config(config, width, height);
         config_ = config;
         canvas_.resize(width, height);
         frame_->set_child_title(child_title(config.title));

@@ -15,16 +15,13 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "platform/qt/latin1.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
 
 namespace curvola {
 
 namespace {
-
-QString latin1(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The template's face when installed, else the sans-serif face that ships here.
 QFont dialog_font(const DialogTemplate& t) {
@@ -180,8 +177,7 @@ std::string TemplateDialog::text(int id) const {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
     else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
     else if (auto* group = qobject_cast<QGroupBox*>(widget)) text = group->title();
-    // One byte per character; what Latin-1 cannot hold becomes '?'.
-    return text.toLatin1().toStdString();
+    return to_latin1(text);
 }
 
 void TemplateDialog::set_checked(int id, bool checked) {

@@ -65,12 +65,7 @@ bool ScriptedPlatform::set_window_config(WindowConfig& config) {
         config = current_config;
         return false;
     }
-    config.x_pixels = static_cast<std::int16_t>(w);
-    config.y_pixels = static_cast<std::int16_t>(h);
-    if (config.text_columns == -1) config.text_columns = static_cast<std::int16_t>(w / 8);
-    if (config.text_rows == -1) config.text_rows = static_cast<std::int16_t>(h / 16);
-    if (config.colors == -1) config.colors = 256;
-    if (config.font_size == -1) config.font_size = 0x00080010;
+    complete_window_config(config, w, h);
     current_config = config;
     if (canvas_) canvas_->resize(w, h);
     return true;
