@@ -245,7 +245,7 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
         switch (row.outcome) {
             case Outcome::drawn:
                 EXPECT_EQ(status, -1);
-                EXPECT_EQ(s.viewer.build_mode, 1);
+                EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
                 EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id, 101);
                 break;
             case Outcome::range_message:
@@ -337,7 +337,7 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
         if (s.choose(graph_menu, 1) != -1) bits |= 1;
         chmod(s.dir.path().c_str(), 0755);
         if (s.dir.exists("NOMES")) bits |= 2;
-        if (s.viewer.build_mode != 1) bits |= 4;
+        if (s.viewer.build_mode != BuildMode::caption_editor_only) bits |= 4;
         if (s.count("draw_line_to") <= 20u) bits |= 8;
         // The tick labels made their round trip in memory.
         const auto& label = s.viewer.graph_memory.scaling.x_tick_labels[0];

@@ -112,7 +112,7 @@ void draw_caption_texts(Viewer& viewer, CaptionBoxes boxes) {
 void draw_captions(Viewer& viewer) {
     Platform& platform = viewer.platform;
     // From now on the first Graph item opens the caption editor alone.
-    viewer.build_mode = 1;
+    viewer.build_mode = BuildMode::caption_editor_only;
 
     platform.set_menu_item_flags(file_menu, whole_menu, menu_flag_enable);
     platform.set_menu_item_flags(graph_menu, whole_menu, menu_flag_enable);

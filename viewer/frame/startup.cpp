@@ -51,7 +51,7 @@ void Viewer::start_up() {
 
     platform.set_background_rgb(white_rgb);
     platform.clear_screen();
-    build_mode = 0;
+    build_mode = BuildMode::full_build;
     platform.click_menu_item(MenuCommand::status_bar);
     platform.set_exit_mode(exit_mode_no_persist);
 

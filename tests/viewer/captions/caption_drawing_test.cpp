@@ -191,12 +191,12 @@ TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
 
 TEST(DrawCaptions, FinishesTheGraphAndDrawsTheFile) {
     CaptionWorld world(800);
-    world.viewer.build_mode = 0;
+    world.viewer.build_mode = BuildMode::full_build;
     world.set_nomes({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
 
     draw_captions(world.viewer);
 
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
     std::vector<std::vector<long long>> flags;
     for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
     const std::vector<std::vector<long long>> expected_flags = {

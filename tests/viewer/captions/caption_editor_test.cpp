@@ -91,7 +91,7 @@ TEST(EditCaptions, CancelLeavesFileAndScreen) {
     EXPECT_TRUE(world.platform.calls_of("dialog_get_text").empty());
     EXPECT_EQ(world.platform.calls_of("dialog_release").size(), 1u);
     EXPECT_EQ(world.platform.shell_requests, 1);
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
@@ -121,7 +121,7 @@ TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
         "Title", formula.substr(1), "X axis (Ux)", "Legend", fit, "Y axis (Uy)"};
     EXPECT_EQ(texts, expected_texts);
     EXPECT_EQ(world.platform.shell_requests, 2);
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {

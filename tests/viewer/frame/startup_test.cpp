@@ -64,7 +64,7 @@ TEST(StartUp, WindowConfiguration) {
         EXPECT_EQ(scene.platform.calls_of("set_window_config").size(), c.configurations);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").front().args, (std::vector<long long>{-1, -1}));
         EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
-        EXPECT_EQ(scene.viewer.build_mode, 0);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::full_build);
     }
 }
 

@@ -69,7 +69,7 @@ TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
         EXPECT_EQ(s.platform.calls_of("set_menu_item_flags"), expected);
         EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
         EXPECT_EQ(s.platform.shell_requests, 1);
-        EXPECT_EQ(s.viewer.build_mode, 0);
+        EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
         EXPECT_FALSE(s.dir.exists("NOMES"));
     }
 }
