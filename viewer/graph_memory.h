@@ -84,7 +84,7 @@ struct GraphMemory {
     float new_initial_x = 0.0f;
     float new_final_x = 0.0f;
     std::int32_t new_point_count = 0;
-    std::int32_t reading_failed = 0;  // a dialog field was unreadable at its latest closing
+    bool reading_failed = false;  // a dialog field was unreadable at its latest closing
 
     // The range check's own copy of the curve files, in double precision.
     std::array<double, max_points + 1> range_check_x{}, range_check_y{};

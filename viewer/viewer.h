@@ -49,8 +49,8 @@ public:
     BuildMode build_mode = BuildMode::full_build;
     std::string start_dir = std::string(256, ' ');
     std::string captions_path = std::string(256, ' ');
-    std::int32_t axes_equal_option = 0;
-    std::int32_t scale_question_asked = 0;
+    bool axes_equal_option = false;
+    bool scale_question_asked = false;
     GraphMemory graph_memory;
     CurveBuilder curve_builder;
 

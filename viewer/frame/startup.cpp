@@ -68,8 +68,8 @@ void Viewer::start_up() {
     platform.move_to(100, 100);
     platform.draw_text("Please, click on \"Graph menu\"!");
 
-    axes_equal_option = 0;
-    scale_question_asked = 0;
+    axes_equal_option = false;
+    scale_question_asked = false;
 }
 
 void Viewer::set_up_menus() {

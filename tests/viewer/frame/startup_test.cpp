@@ -111,8 +111,8 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
         expected.push_back({"move_to", {100, 100}, ""});
         expected.push_back({"draw_text", {}, "Please, click on \"Graph menu\"!"});
         EXPECT_EQ(scene.platform.drawing_calls(), expected);
-        EXPECT_EQ(scene.viewer.axes_equal_option, 0);
-        EXPECT_EQ(scene.viewer.scale_question_asked, 0);
+        EXPECT_FALSE(scene.viewer.axes_equal_option);
+        EXPECT_FALSE(scene.viewer.scale_question_asked);
     }
 }
 

@@ -47,7 +47,7 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     EXPECT_EQ(o.opt_grid, 0);
     EXPECT_EQ(o.opt_extrapolate, 0);
     EXPECT_EQ(o.opt_different_colors, 0);
-    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+    EXPECT_TRUE(s.viewer.axes_equal_option);
 }
 
 TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
@@ -85,7 +85,7 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
     EXPECT_EQ(s.memory.graph_options.opt_grid, 1);
     EXPECT_EQ(s.memory.graph_options.opt_function_colors, 1);
-    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+    EXPECT_TRUE(s.viewer.axes_equal_option);
     EXPECT_EQ(s.memory.npa_prediction_flag, 1);
     EXPECT_EQ(s.memory.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
