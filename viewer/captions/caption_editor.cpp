@@ -54,7 +54,7 @@ void edit_captions(Viewer& viewer) {
         platform.set_color_rgb(white_rgb);
         platform.draw_rectangle(true, 0, 0, 600, 110);
     }
-    if (read_captions(viewer) != 0) captions = default_captions(viewer.graph_memory);
+    if (read_captions(viewer) != CaptionsStatus::ok) captions = default_captions(viewer.graph_memory);
     platform.sleep_ms(100);
 
     platform.dialog_init(caption_dialog::id);

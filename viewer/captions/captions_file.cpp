@@ -74,16 +74,14 @@ void write_edited_captions(Viewer& viewer) {
     write_captions_file(viewer, lines);
 }
 
-int read_captions(Viewer& viewer) {
-    OpenStatus open_status = OpenStatus::ok;
-    std::optional<TextReader> reader =
-        TextReader::open(captions_file_name(viewer), OpenMode::create_if_missing, &open_status);
-    if (!reader) return open_status == OpenStatus::ok ? 1 : static_cast<int>(open_status);
+CaptionsStatus read_captions(Viewer& viewer) {
+    std::optional<TextReader> reader = TextReader::open(captions_file_name(viewer), OpenMode::create_if_missing);
+    if (!reader) return CaptionsStatus::open_failed;
     // A failed reading leaves its caption as it was; the next one is still read.
     ReadStatus status = ReadStatus::ok;
     for (const CaptionField& field : caption_fields)
         status = reader->read_text(viewer.graph_memory.captions.*field.text, field.length);
-    return static_cast<int>(status);
+    return status == ReadStatus::ok ? CaptionsStatus::ok : CaptionsStatus::read_failed;
 }
 
 }  // namespace curvola

@@ -56,7 +56,7 @@ TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
     write_default_captions(world.viewer);
     memory.captions.legend_text = blank_padded("stale", 180);
 
-    EXPECT_EQ(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
     const Captions& c = memory.captions;
     EXPECT_EQ(c.title_line_1, blank_padded("Title", 180));
     EXPECT_EQ(c.title_line_2, std::string(180, ' '));
@@ -122,7 +122,7 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
                 << "line " << i + 1;
         }
         captions = Captions{};
-        EXPECT_EQ(read_captions(world.viewer), 0);
+        EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
         EXPECT_EQ(captions.*c.field, blank_padded(c.read_back, length));
     }
 }
@@ -135,24 +135,40 @@ TEST(ReadCaptions, SixLinesFillSixCaptionsAndFail) {
     captions.function_line = blank_padded("kept", 256);
     world.set_nomes({"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""});
 
-    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
     EXPECT_EQ(captions.title_line_1, blank_padded("one", 180));
     EXPECT_EQ(captions.legend_text, blank_padded("four", 180));
     EXPECT_EQ(captions.y_axis_title, blank_padded("six", 80));
     EXPECT_EQ(captions.function_line, blank_padded("kept", 256));
 }
 
+// A quoted text too long to read fails alone: its caption keeps its text, the
+// captions after it are read, and the outcome is the function line's.
+TEST(ReadCaptions, TooLongTextKeepsItsCaptionAndTheRestIsRead) {
+    CaptionWorld world;
+    Captions& captions = world.viewer.graph_memory.captions;
+    captions.legend_line_1 = blank_padded("kept", 180);
+    world.set_nomes({"\"one\"", "\"two\"", q + std::string(2050, 'x') + q, "\"four\"", "\"five\"",
+                     "\"six\"", "\"seven\""});
+
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(captions.title_line_2, blank_padded("two", 180));
+    EXPECT_EQ(captions.legend_line_1, blank_padded("kept", 180));
+    EXPECT_EQ(captions.legend_text, blank_padded("four", 180));
+    EXPECT_EQ(captions.function_line, blank_padded("seven", 256));
+}
+
 TEST(ReadCaptions, UnquotedLineGivesItsFirstWord) {
     CaptionWorld world;
     world.set_nomes({"Big title", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"f\""});
-    EXPECT_EQ(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
     EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("Big", 180));
 }
 
 TEST(ReadCaptions, MissingFileIsCreatedEmptyAndFails) {
     CaptionWorld world;
     world.viewer.graph_memory.captions.title_line_1 = blank_padded("before", 180);
-    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
     EXPECT_TRUE(world.dir.exists("NOMES"));
     EXPECT_EQ(world.nomes(), "");
     EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("before", 180));
@@ -166,7 +182,7 @@ TEST(CaptionsFile, UnreachableFileWritesNothingAndReadsNothing) {
 
     write_default_captions(world.viewer);
     write_edited_captions(world.viewer);
-    EXPECT_NE(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::open_failed);
     EXPECT_EQ(captions.title_line_1, blank_padded("before", 180));
     EXPECT_FALSE(world.dir.exists("missing"));
 }
