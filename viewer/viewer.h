@@ -47,8 +47,8 @@ public:
     Platform& platform;
     WindowConfig window_config;
     BuildMode build_mode = BuildMode::full_build;
-    std::string start_dir = std::string(256, ' ');
-    std::string captions_path = std::string(256, ' ');
+    std::string start_dir;
+    std::string captions_path;
     bool axes_equal_option = false;
     bool scale_question_asked = false;
     GraphMemory graph_memory;

@@ -130,9 +130,9 @@ TEST(StartUp, StartDirectoryAndCaptionsPath) {
         }
 
         scene.viewer.start_up();
-        EXPECT_EQ(scene.viewer.start_dir, padded_to(expected, 256));
+        EXPECT_EQ(scene.viewer.start_dir, expected);
         // A long directory is kept whole: the captions stay in the start directory.
-        EXPECT_EQ(scene.viewer.captions_path, padded_to(expected + "/NOMES", 256));
+        EXPECT_EQ(scene.viewer.captions_path, expected + "/NOMES");
         EXPECT_EQ(scene.platform.text_lines, "");
     }
 }
@@ -146,8 +146,8 @@ TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
 
     scene.viewer.start_up();
     EXPECT_EQ(scene.platform.text_lines, "Failed to get current directory\n");
-    EXPECT_EQ(scene.viewer.start_dir, std::string(256, ' '));
-    EXPECT_EQ(scene.viewer.captions_path, padded_to("/NOMES", 256));
+    EXPECT_EQ(scene.viewer.start_dir, "");
+    EXPECT_EQ(scene.viewer.captions_path, "/NOMES");
     EXPECT_TRUE(scene.platform.menus.is_active(3, 1));
     EXPECT_EQ(scene.platform.calls_of("draw_text").size(), 1u);
 }
