@@ -47,7 +47,7 @@ enum class ReadStatus {
 };
 
 // One target of a free-form read: where the value goes; its type gives the
-// precision. Made from the variable itself, so it never points nowhere.
+// precision. Made from the variable itself, so it always points at one.
 class ReadTarget {
 public:
     using Variable = std::variant<std::int32_t*, float*, double*>;
