@@ -39,7 +39,7 @@ void BM_FullBuild(benchmark::State& state, const char* name, bool data_graph) {
                        {{102, {}, {{1006, true}, {1012, true}, {1014, true}}, dialog_ok}, {101, {}, {}, dialog_ok}});
         else
             full_build(platform, viewer, {{107, {}, {{1006, true}}, dialog_ok}, {101, {}, {}, dialog_ok}});
-        if (viewer.build_mode != 1) state.SkipWithError("the build did not draw");
+        if (viewer.build_mode != BuildMode::caption_editor_only) state.SkipWithError("the build did not draw");
         benchmark::DoNotOptimize(platform.calls.size());
     }
 }
@@ -75,7 +75,7 @@ void BM_FullBuild500Points(benchmark::State& state) {
         ScriptedPlatform platform(1024, 768);
         Viewer viewer(platform);
         full_build(platform, viewer, every_option);
-        if (viewer.build_mode != 1) state.SkipWithError("the build did not draw");
+        if (viewer.build_mode != BuildMode::caption_editor_only) state.SkipWithError("the build did not draw");
     }
 }
 BENCHMARK(BM_FullBuild500Points)->Unit(benchmark::kMillisecond);

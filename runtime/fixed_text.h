@@ -1,6 +1,7 @@
 #pragma once
-// The package's files and dialogs hold texts in fixed, blank-padded fields.
-// These helpers make and undo the padding at that boundary.
+// The package's files and dialogs hold texts in fixed, blank-padded fields;
+// the program holds them without their trailing blanks. These helpers make and
+// undo the padding at that boundary.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@ namespace curvola {
 inline std::string_view without_trailing_blanks(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+// What a field of `length` characters keeps of `text`, as the program holds
+// it: the first `length` characters, trailing blanks gone, leading ones kept.
+inline std::string cut_to_field(std::string_view text, std::size_t length) {
+    return std::string(without_trailing_blanks(text.substr(0, length)));
 }
 
 // `text` cut or blank-padded to `length` characters.

@@ -10,7 +10,9 @@
 #include <limits>
 #include <sstream>
 #include <system_error>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include <fcntl.h>
 #include <locale.h>
@@ -165,15 +167,14 @@ bool parse_integer(std::string_view field, std::int32_t& value) {
 }
 
 bool store(const ReadTarget& target, std::string_view field) {
-    switch (target.kind()) {
-        case ReadTarget::Kind::integer:
-            return parse_integer(field, *static_cast<std::int32_t*>(target.pointer()));
-        case ReadTarget::Kind::single:
-            return parse_real(field, *static_cast<float*>(target.pointer()));
-        case ReadTarget::Kind::real:
-            return parse_real(field, *static_cast<double*>(target.pointer()));
-    }
-    return false;
+    return std::visit(
+        [field](auto* variable) {
+            if constexpr (std::is_same_v<decltype(variable), std::int32_t*>)
+                return parse_integer(field, *variable);
+            else
+                return parse_real(field, *variable);
+        },
+        target.variable());
 }
 
 std::string fitted(std::string text, std::size_t length) {

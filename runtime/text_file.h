@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace curvola {
@@ -45,19 +46,18 @@ enum class ReadStatus {
     end_of_file,
 };
 
-// One target of a free-form read: where the value goes and in which precision.
+// One target of a free-form read: where the value goes; its type gives the
+// precision. Made from the variable itself, so it always points at one.
 class ReadTarget {
 public:
-    ReadTarget(std::int32_t& v) : kind_(Kind::integer), p_(&v) {}
-    ReadTarget(float& v) : kind_(Kind::single), p_(&v) {}
-    ReadTarget(double& v) : kind_(Kind::real), p_(&v) {}
-    enum class Kind { integer, single, real };
-    Kind kind() const { return kind_; }
-    void* pointer() const { return p_; }
+    using Variable = std::variant<std::int32_t*, float*, double*>;
+    ReadTarget(std::int32_t& v) : variable_(&v) {}
+    ReadTarget(float& v) : variable_(&v) {}
+    ReadTarget(double& v) : variable_(&v) {}
+    const Variable& variable() const { return variable_; }
 
 private:
-    Kind kind_;
-    void* p_;
+    Variable variable_;
 };
 
 // A text file opened for reading (or a memory buffer, for tests and fuzzing).

@@ -1,6 +1,7 @@
 #pragma once
 // What the graph builder keeps from one call to the next.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,16 +28,17 @@ struct GraphOptions {
     std::int32_t opt_function_colors = 0;
 };
 
-// The seven captions, each blank-padded to its length; all blanks before the
-// first successful reading of the captions file.
+// The seven captions, each at most its field's length (caption_fields) and
+// without trailing blanks; all empty before the first successful reading of
+// the captions file.
 struct Captions {
-    std::string title_line_1 = std::string(180, ' ');
-    std::string title_line_2 = std::string(180, ' ');
-    std::string legend_line_1 = std::string(180, ' ');
-    std::string legend_text = std::string(180, ' ');  // the parameter line of the fit
-    std::string x_axis_title = std::string(180, ' ');
-    std::string y_axis_title = std::string(80, ' ');
-    std::string function_line = std::string(256, ' ');
+    std::string title_line_1;
+    std::string title_line_2;
+    std::string legend_line_1;
+    std::string legend_text;  // the parameter line of the fit
+    std::string x_axis_title;
+    std::string y_axis_title;
+    std::string function_line;
 };
 
 // Pixel columns (left, right) and rows (top, bottom) of the drawing area.
@@ -52,6 +54,10 @@ inline bool describes_histogram(std::string_view npa_text) {
     constexpr std::string_view mark = " Histogram";
     return npa_text.substr(0, mark.size()) == mark;
 }
+
+// Characters of line 2 of "iteste.npa" kept in npa_text and in function_text.
+inline constexpr std::size_t npa_text_length = 256;
+inline constexpr std::size_t function_text_length = 150;
 
 struct GraphMemory {
     // Data points (GRAFIC1.DAT) and their error bars (GRAFIC2.DAT).
@@ -74,9 +80,11 @@ struct GraphMemory {
     GraphOptions graph_options;
     std::int32_t npa_kind = 0;
     std::int32_t npa_prediction_flag = 0;
-    std::string npa_text = std::string(256, ' ');
-    std::string npa_text_trimmed = std::string(256, ' ');
-    std::string function_text = std::string(150, ' ');
+    // Line 2 of "iteste.npa" as its fields keep it; npa_text_trimmed as the
+    // last full build left it.
+    std::string npa_text;
+    std::string npa_text_trimmed;
+    std::string function_text;
     std::vector<float> fitted_values;
     std::int32_t fitted_value_count = 0;
 
@@ -84,7 +92,7 @@ struct GraphMemory {
     float new_initial_x = 0.0f;
     float new_final_x = 0.0f;
     std::int32_t new_point_count = 0;
-    std::int32_t reading_failed = 0;  // a dialog field was unreadable at its latest closing
+    bool reading_failed = false;  // a dialog field was unreadable at its latest closing
 
     // The range check's own copy of the curve files, in double precision.
     std::array<double, max_points + 1> range_check_x{}, range_check_y{};

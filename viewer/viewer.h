@@ -10,6 +10,13 @@
 
 namespace curvola {
 
+// What the next call of the graph builder does.
+enum class BuildMode : std::int32_t {
+    full_build = 0,           // inputs, option dialogs, curve files, the whole graph
+    caption_editor_only = 1,  // a graph exists: only its captions are edited
+    redraw_from_memory = 2,   // after a zoom: the graph again from graph memory
+};
+
 class Viewer {
 public:
     explicit Viewer(Platform& platform);
@@ -39,11 +46,11 @@ public:
 
     Platform& platform;
     WindowConfig window_config;
-    std::int32_t build_mode = 0;
-    std::string start_dir = std::string(256, ' ');
-    std::string captions_path = std::string(256, ' ');
-    std::int32_t axes_equal_option = 0;
-    std::int32_t scale_question_asked = 0;
+    BuildMode build_mode = BuildMode::full_build;
+    std::string start_dir;
+    std::string captions_path;
+    bool axes_equal_option = false;
+    bool scale_question_asked = false;
     GraphMemory graph_memory;
     CurveBuilder curve_builder;
 

@@ -246,7 +246,7 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
         switch (row.outcome) {
             case Outcome::drawn:
                 EXPECT_EQ(status, -1);
-                EXPECT_EQ(s.viewer.build_mode, 1);
+                EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
                 EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id, 101);
                 break;
             case Outcome::range_message:
@@ -343,7 +343,8 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
         chmod(s.dir.path().c_str(), 0755);
         expect.holds(status == -1, "the action returns (status " + std::to_string(status) + ")");
         expect.holds(!s.dir.exists("NOMES"), "no NOMES is written");
-        expect.holds(s.viewer.build_mode == 1, "build mode 1, not " + std::to_string(s.viewer.build_mode));
+        expect.holds(s.viewer.build_mode == BuildMode::caption_editor_only,
+                     "build mode 1, not " + std::to_string(static_cast<int>(s.viewer.build_mode)));
         expect.holds(s.count("draw_line_to") > 20u,
                      "the graph is drawn (" + std::to_string(s.count("draw_line_to")) + " lines)");
         // The tick labels made their round trip in memory.

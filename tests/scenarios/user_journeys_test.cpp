@@ -46,7 +46,7 @@ TEST(UserJourney, FullBuildWithEveryOptionDrawsTheFitAndLeavesTheCurveFiles) {
     // The graph: one marker per data point, error bars, the curve and the bands.
     EXPECT_GE(s.count("draw_ellipse"), 20u);
     EXPECT_GT(s.count("draw_line_to"), 5u * 99u);
-    EXPECT_EQ(s.viewer.build_mode, 1);
+    EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
     EXPECT_EQ(s.platform.menus.item(graph_menu, 1)->text, "&Text");
     EXPECT_TRUE(s.platform.menus.is_active(graph_menu, 2));
 }
@@ -56,7 +56,7 @@ TEST(UserJourney, CancelThenGraphAgainRunsTheFullBuildAgain) {
     s.start();
     s.platform.dialog_script = {settings({}, dialog_cancel)};
     EXPECT_EQ(s.choose(graph_menu, 1), -1);
-    EXPECT_EQ(s.viewer.build_mode, 0);
+    EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
     EXPECT_EQ(s.platform.menus.item(graph_menu, 1)->text, "&Graph 2D");
     EXPECT_FALSE(s.dir.exists("GRAFIC3.DAT") && !s.lines("GRAFIC3.DAT").empty());
 
@@ -64,7 +64,7 @@ TEST(UserJourney, CancelThenGraphAgainRunsTheFullBuildAgain) {
     EXPECT_EQ(s.choose(graph_menu, 1), -1);
     EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog, settings_dialog, caption_dialog}));
     EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 41u);
-    EXPECT_EQ(s.viewer.build_mode, 1);
+    EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(UserJourney, ExtrapolationWithAWrongValueAsksAgain) {
@@ -111,7 +111,7 @@ TEST(UserJourney, ZoomAndSuperzoomRedrawFromMemoryOnEachCanvas) {
         EXPECT_EQ(s.choose(graph_menu, step.item), -1);
         EXPECT_EQ(s.viewer.window_config.x_pixels, step.width);
         EXPECT_EQ(s.viewer.window_config.y_pixels, step.height);
-        EXPECT_EQ(s.viewer.build_mode, 1);
+        EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
         EXPECT_EQ(s.platform.menus.item(graph_menu, 2)->text, step.zoom_label);
         // Only the caption editor opens.
         ASSERT_EQ(s.platform.dialogs.size(), dialogs_before + 1);
@@ -200,7 +200,7 @@ TEST(UserJourney, FunctionGraphAndHistogramUseTheOptionsDialog) {
         // The prepared curves are read as the package left them.
         EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), before);
         EXPECT_GT(s.count("draw_line_to"), 20u);
-        EXPECT_EQ(s.viewer.build_mode, 1);
+        EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
     }
     Scenario h("histogram");
     h.start();

@@ -44,8 +44,7 @@ void white_box(Platform& platform, int x1, int y1, int x2, int y2) {
 
 void text_at(Platform& platform, int x, int y, std::string_view caption) {
     platform.move_to(x, y);
-    const std::string_view text = without_trailing_blanks(caption);
-    if (!text.empty()) platform.draw_text(text);
+    if (!caption.empty()) platform.draw_text(caption);
 }
 
 // Offsets from the plot area's edges that differ between the normal canvases
@@ -112,7 +111,7 @@ void draw_caption_texts(Viewer& viewer, CaptionBoxes boxes) {
 void draw_captions(Viewer& viewer) {
     Platform& platform = viewer.platform;
     // From now on the first Graph item opens the caption editor alone.
-    viewer.build_mode = 1;
+    viewer.build_mode = BuildMode::caption_editor_only;
 
     platform.set_menu_item_flags(file_menu, whole_menu, menu_flag_enable);
     platform.set_menu_item_flags(graph_menu, whole_menu, menu_flag_enable);
@@ -125,7 +124,7 @@ void draw_captions(Viewer& viewer) {
     platform.set_menu_item_flags(edit_menu, edit_item::pause, menu_flag_grey);
     platform.set_menu_item_text(graph_menu, graph_item::graph_2d, "&Text");
 
-    // On failure the captions keep what they held (all blanks before the first reading).
+    // On failure the captions keep what they held (empty before the first reading).
     read_captions(viewer);
     draw_caption_texts(viewer, CaptionBoxes::after_build);
 }

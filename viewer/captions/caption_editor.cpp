@@ -21,10 +21,10 @@ namespace {
 // The captions shown when the file cannot be read whole.
 Captions default_captions(const GraphMemory& memory) {
     Captions defaults;
-    defaults.title_line_1 = padded_to(default_title, 180);
-    defaults.legend_line_1 = padded_to(default_legend, 180);
-    defaults.x_axis_title = padded_to(default_x_axis_title, 180);
-    defaults.y_axis_title = padded_to(default_y_axis_title(memory), 80);
+    defaults.title_line_1 = default_title;
+    defaults.legend_line_1 = default_legend;
+    defaults.x_axis_title = default_x_axis_title;
+    defaults.y_axis_title = default_y_axis_title(memory);
     return defaults;
 }
 
@@ -48,18 +48,18 @@ void edit_captions(Viewer& viewer) {
     Captions& captions = viewer.graph_memory.captions;
 
     // Relative file names of the rest of the run are taken from the start directory.
-    change_dir(std::string(without_trailing_blanks(viewer.start_dir)));
+    change_dir(viewer.start_dir);
     if (canvas_kind(width) == CanvasKind::superzoomed) {
         // Erases the wait message of the superzoom canvas.
         platform.set_color_rgb(white_rgb);
         platform.draw_rectangle(true, 0, 0, 600, 110);
     }
-    if (read_captions(viewer) != 0) captions = default_captions(viewer.graph_memory);
+    if (read_captions(viewer) != CaptionsStatus::ok) captions = default_captions(viewer.graph_memory);
     platform.sleep_ms(100);
 
     platform.dialog_init(caption_dialog::id);
     for (const CaptionField& field : caption_fields)
-        platform.dialog_set_text(field.control_id, without_trailing_blanks(captions.*field.text));
+        platform.dialog_set_text(field.control_id, captions.*field.text);
     const int result = platform.dialog_run_modal();
 
     if (result == dialog_cancel) {
@@ -70,7 +70,8 @@ void edit_captions(Viewer& viewer) {
     }
 
     for (const CaptionField& field : caption_fields)
-        captions.*field.text = platform.dialog_get_text(field.control_id, field.length);
+        captions.*field.text =
+            std::string(without_trailing_blanks(platform.dialog_get_text(field.control_id, field.length)));
     platform.dialog_release();
     viewer.shell_open_tutorial();
 

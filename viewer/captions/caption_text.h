@@ -1,5 +1,6 @@
 #pragma once
-// Helpers for the blank-padded texts of the captions.
+// The default captions and the fixed fields that hold the captions in the
+// captions file and the caption dialog.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,8 +20,8 @@ inline std::string_view default_y_axis_title(const GraphMemory& memory) {
     return describes_histogram(memory.npa_text_trimmed) ? "Frequency" : "Y axis (Uy)";
 }
 
-// The seven captions in the order of the captions file's lines, with their
-// lengths and the edit boxes of the caption dialog that show them.
+// The seven captions in the order of the captions file's lines, with the
+// lengths of their fields and the edit boxes of the caption dialog that show them.
 struct CaptionField {
     std::string Captions::*text;
     std::size_t length;

@@ -16,11 +16,6 @@ namespace {
 constexpr std::size_t edited_width = 112;
 constexpr std::size_t edited_function_width = 150;
 
-// The file's own name: captions_path is blank-padded.
-std::string captions_file_name(const Viewer& viewer) {
-    return std::string(without_trailing_blanks(viewer.captions_path));
-}
-
 // A caption between double quotes. A double quote inside it is doubled, as the
 // reading expects, so that the caption comes back whole instead of ending there.
 std::string quoted(std::string_view text) {
@@ -36,7 +31,7 @@ std::string quoted(std::string_view text) {
 // are written, so a failure leaves the previous captions in place. Failures are
 // not reported: the next reading shows what the file holds.
 void write_captions_file(const Viewer& viewer, const std::string (&lines)[7]) {
-    std::optional<TextWriter> writer = TextWriter::open(captions_file_name(viewer));
+    std::optional<TextWriter> writer = TextWriter::open(viewer.captions_path);
     if (!writer) return;
     for (const std::string& line : lines) writer->write_line(line);
     writer->commit();
@@ -52,10 +47,10 @@ void write_default_captions(Viewer& viewer) {
         " " + quoted(default_title),
         " " + quoted(" "),
         " " + quoted(default_legend),
-        quoted(without_trailing_blanks(memory.captions.legend_text)),
+        quoted(memory.captions.legend_text),
         " " + quoted(default_x_axis_title),
         " " + quoted(default_y_axis_title(memory)),
-        quoted(padded_to(memory.function_text, 150)),
+        quoted(padded_to(memory.function_text, function_text_length)),
     };
     write_captions_file(viewer, lines);
 }
@@ -74,16 +69,18 @@ void write_edited_captions(Viewer& viewer) {
     write_captions_file(viewer, lines);
 }
 
-int read_captions(Viewer& viewer) {
-    OpenStatus open_status = OpenStatus::ok;
-    std::optional<TextReader> reader =
-        TextReader::open(captions_file_name(viewer), OpenMode::create_if_missing, &open_status);
-    if (!reader) return open_status == OpenStatus::ok ? 1 : static_cast<int>(open_status);
+CaptionsStatus read_captions(Viewer& viewer) {
+    std::optional<TextReader> reader = TextReader::open(viewer.captions_path, OpenMode::create_if_missing);
+    if (!reader) return CaptionsStatus::open_failed;
     // A failed reading leaves its caption as it was; the next one is still read.
     ReadStatus status = ReadStatus::ok;
-    for (const CaptionField& field : caption_fields)
-        status = reader->read_text(viewer.graph_memory.captions.*field.text, field.length);
-    return static_cast<int>(status);
+    for (const CaptionField& field : caption_fields) {
+        std::string text;
+        status = reader->read_text(text, field.length);
+        if (status == ReadStatus::ok)
+            viewer.graph_memory.captions.*field.text = std::string(without_trailing_blanks(text));
+    }
+    return status == ReadStatus::ok ? CaptionsStatus::ok : CaptionsStatus::read_failed;
 }
 
 }  // namespace curvola

@@ -20,8 +20,7 @@ struct TickLook {
     int y_label_dy;
 };
 
-TickLook tick_look(int width, std::int32_t axes_equal_option) {
-    const bool square = axes_equal_option == 1;
+TickLook tick_look(int width, bool square) {
     if (canvas_kind(width) == CanvasKind::superzoomed) return {15, 13, square ? -80 : -105, 30, -260, -20};
     return {7, 5, square ? -30 : -40, 10, -90, -8};
 }
@@ -123,13 +122,13 @@ bool select_label_font(Platform& platform, int width) {
 }
 
 bool axis_ticks_skipped(const ScalingState& s, Axis axis) {
-    if (s.scale_question_answer != message_box_yes) return false;
+    if (s.scale_question_answer != ScaleQuestionAnswer::yes) return false;
     return axis == Axis::x ? s.x_scale_before_question > s.y_scale_before_question
                            : s.y_scale_before_question > s.x_scale_before_question;
 }
 
 void draw_axis_ticks(Platform& platform, const GraphMemory& memory, Axis axis, int width,
-                     std::int32_t axes_equal_option) {
+                     bool axes_equal_option) {
     if (axis_ticks_skipped(memory.scaling, axis)) return;
     const TickLook look = tick_look(width, axes_equal_option);
     if (axis == Axis::x)

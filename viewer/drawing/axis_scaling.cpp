@@ -270,8 +270,8 @@ void scale_axes(GraphMemory& memory) {
     s.x_axis_row = y.axis_line;
 }
 
-int x_label_digits(int width, std::int32_t axes_equal_option) {
-    if (axes_equal_option == 1) return 2;
+int x_label_digits(int width, bool axes_equal_option) {
+    if (axes_equal_option) return 2;
     return width == small_canvas.width ? 4 : 5;
 }
 

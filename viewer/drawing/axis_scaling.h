@@ -45,7 +45,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area);
 void scale_axes(GraphMemory& memory);
 
 // Digits of the x tick labels: 2 with axes 1 : 1, 4 on a canvas 640 wide, else 5.
-int x_label_digits(int width, std::int32_t axes_equal_option);
+int x_label_digits(int width, bool axes_equal_option);
 
 // The two halves of making the tick labels: the values are written to
 // "maxmin", and later read back as texts, after which the file is deleted.

@@ -14,8 +14,8 @@ class Viewer;
 void draw_graph(Viewer& viewer);
 
 // The drawing rectangle for a canvas of width x height pixels; square when
-// axes_equal_option is 1.
-PlotArea compute_plot_area(int width, int height, std::int32_t axes_equal_option);
+// axes_equal_option is set.
+PlotArea compute_plot_area(int width, int height, bool axes_equal_option);
 
 // The equal-scales question and its effect on the scales.
 std::string equal_scales_message(float x_scale, float y_scale);

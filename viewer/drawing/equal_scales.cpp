@@ -27,18 +27,19 @@ void ask_equal_scales(Viewer& viewer) {
     s.y_scale_before_question = s.y_scale;
     if (s.x_scale != s.y_scale) {
         const float ratio = std::max(s.x_scale, s.y_scale) / std::min(s.x_scale, s.y_scale);
-        if (ratio <= max_ratio_asked && viewer.axes_equal_option == 1 &&
-            viewer.scale_question_asked == 0) {
+        if (ratio <= max_ratio_asked && viewer.axes_equal_option && !viewer.scale_question_asked) {
             viewer.platform.beep(400, 100);
-            s.scale_question_answer =
+            const int button =
                 viewer.platform.show_message_box(equal_scales_message(s.x_scale, s.y_scale),
                                                  "Attention", MessageBoxType::yes_no_exclamation);
+            s.scale_question_answer =
+                button == message_box_yes ? ScaleQuestionAnswer::yes : ScaleQuestionAnswer::no;
             viewer.shell_open_tutorial();
-            viewer.scale_question_asked = 1;
+            viewer.scale_question_asked = true;
         }
     }
     // A Yes holds for every later redraw of the run, without asking again.
-    if (viewer.scale_question_asked == 1 && s.scale_question_answer == message_box_yes) {
+    if (viewer.scale_question_asked && s.scale_question_answer == ScaleQuestionAnswer::yes) {
         if (s.x_scale >= s.y_scale) s.x_scale = s.y_scale;
         if (s.y_scale >= s.x_scale) s.y_scale = s.x_scale;
     }

@@ -31,7 +31,7 @@ bool axis_ticks_skipped(const ScalingState& scaling, Axis axis);
 
 // Major and minor ticks, the dashed grid and the labels of one axis.
 void draw_axis_ticks(Platform& platform, const GraphMemory& memory, Axis axis, int width,
-                     std::int32_t axes_equal_option);
+                     bool axes_equal_option);
 
 // The data points with their error bars, and the pauses between them.
 void draw_data_points(Platform& platform, const GraphMemory& memory, int width);

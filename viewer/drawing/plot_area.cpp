@@ -52,7 +52,7 @@ private:
 
 }  // namespace
 
-PlotArea compute_plot_area(int width, int height, std::int32_t axes_equal_option) {
+PlotArea compute_plot_area(int width, int height, bool axes_equal_option) {
     PlotArea area;
     int bottom_offset, top_offset;
     if (width == small_canvas.width) {
@@ -71,8 +71,7 @@ PlotArea compute_plot_area(int width, int height, std::int32_t axes_equal_option
     area.bottom = bound(height, bottom_factor, bottom_offset);
     area.top = bound(height, top_factor, top_offset);
     area.left = bound(width, left_factor, 0);
-    area.right = axes_equal_option == 1 ? area.left + (area.bottom - area.top)
-                                        : bound(width, right_factor, 10);
+    area.right = axes_equal_option ? area.left + (area.bottom - area.top) : bound(width, right_factor, 10);
     return area;
 }
 

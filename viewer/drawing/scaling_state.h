@@ -20,6 +20,13 @@ inline constexpr std::int32_t axis_case_positive = 11;  // all values at or abov
 inline constexpr std::int32_t axis_case_negative = 22;  // all values at or below 0
 inline constexpr std::int32_t axis_case_both = 21;      // values of both signs
 
+// The answer to the equal-scales question.
+enum class ScaleQuestionAnswer {
+    not_asked,
+    yes,
+    no,
+};
+
 struct ScalingState {
     // Abscissa and ordinate range of everything to be drawn.
     float x_value_min = 0.0f;
@@ -62,9 +69,9 @@ struct ScalingState {
     std::string tick_value_text;
     bool tick_value_file = false;
 
-    // The equal-scales question: the button it returned (6 Yes, 7 No, 0 not
-    // asked yet; kept for the whole run) and the scales before it was applied.
-    std::int32_t scale_question_answer = 0;
+    // The equal-scales question: its answer (kept for the whole run) and the
+    // scales before it was applied.
+    ScaleQuestionAnswer scale_question_answer = ScaleQuestionAnswer::not_asked;
     float x_scale_before_question = 0.0f;
     float y_scale_before_question = 0.0f;
 };

@@ -27,12 +27,12 @@ void Viewer::build_graph() {
     p.remap_palette_rgb(27, 0x707070);
     p.remap_palette_rgb(25, 0x505050);
 
-    if (build_mode == 1) {
+    if (build_mode == BuildMode::caption_editor_only) {
         edit_captions(*this);
         return;
     }
 
-    if (build_mode == 0) {
+    if (build_mode == BuildMode::full_build) {
         m.graph_options = GraphOptions{};
         m.new_initial_x = blank_field_real;
         m.new_final_x = blank_field_real;
@@ -52,14 +52,14 @@ void Viewer::build_graph() {
                          zoomed_or_superzoomed(width) ? "&Zoom out ( - )" : "&Zoom in ( + )");
 
     // A redraw after a zoom works from the values the last full build left.
-    if (build_mode != 2) {
+    if (build_mode != BuildMode::redraw_from_memory) {
         if (!read_graph_inputs(*this)) return;  // cancelled: menus and shell request already done
         request_curve_files(*this);
         load_curve_files(*this);  // the range check first, then a clean window and the curve files
     }
     draw_graph(*this);
 
-    // The end of drawing (build mode 1, the menus of a finished graph, "&Text")
+    // The end of drawing (the caption editor alone from now on, the menus of a finished graph, "&Text")
     // is the first step of drawing the captions.
     draw_captions(*this);
     edit_captions(*this);  // makes the shell request of every remaining return

@@ -59,7 +59,7 @@ void Viewer::on_superzoom(bool) {
                        "change the color option. Then repeat the \"Superzoom in\" operation.");
         shell_open_tutorial();
         set_main_menus(platform, menu_flag_enable);
-        build_mode = 1;
+        build_mode = BuildMode::caption_editor_only;
         return;
     }
     redraw_on_new_canvas();
@@ -70,7 +70,7 @@ void Viewer::redraw_on_new_canvas() {
     platform.set_background_rgb(white_rgb);
     platform.clear_screen();
     shell_open_tutorial();
-    build_mode = 2;
+    build_mode = BuildMode::redraw_from_memory;
     build_graph();
     shell_open_tutorial();
     platform.set_text_color_index(0);

@@ -31,13 +31,14 @@ void Viewer::start_up() {
         math_hook_installed_ = true;
     }
 
-    // A directory longer than the fixed text is kept whole, so that the
-    // captions file always lies in the start directory. The system's own
-    // separator joins the two; without a directory the file is at the root.
+    // A directory of any length is kept whole, so that the captions file
+    // always lies in the start directory. The system's own separator joins
+    // the two; without a directory the file is at the root. Like the other
+    // texts of the program, the start directory is held without trailing blanks.
     const std::string dir = get_current_dir();
     if (dir.empty()) platform.write_text_line("Failed to get current directory");
-    start_dir = padded_to_at_least(dir, 256);
-    captions_path = padded_to_at_least(dir + "/NOMES", 256);
+    start_dir = std::string(without_trailing_blanks(dir));
+    captions_path = dir + "/NOMES";
     platform.sleep_ms(100);
 
     reset_window_config(window_config, -1, -1);
@@ -51,7 +52,7 @@ void Viewer::start_up() {
 
     platform.set_background_rgb(white_rgb);
     platform.clear_screen();
-    build_mode = 0;
+    build_mode = BuildMode::full_build;
     platform.click_menu_item(MenuCommand::status_bar);
     platform.set_exit_mode(exit_mode_no_persist);
 
@@ -68,8 +69,8 @@ void Viewer::start_up() {
     platform.move_to(100, 100);
     platform.draw_text("Please, click on \"Graph menu\"!");
 
-    axes_equal_option = 0;
-    scale_question_asked = 0;
+    axes_equal_option = false;
+    scale_question_asked = false;
 }
 
 void Viewer::set_up_menus() {

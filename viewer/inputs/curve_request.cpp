@@ -71,7 +71,7 @@ bool show_extrapolation_dialog(Viewer& viewer) {
     const float first_x = m.data_x[1];
     const float last_x = m.data_x[m.graph_point_count];
 
-    m.reading_failed = 0;
+    m.reading_failed = false;
     (void)p.dialog_init(extrapolation_dialog::id);
     p.dialog_set_text(extrapolation_dialog::old_initial_x, " X i = " + format_free_real(first_x));
     p.dialog_set_logical(extrapolation_dialog::old_initial_x, DialogLogical::enabled, false);
@@ -92,18 +92,18 @@ bool show_extrapolation_dialog(Viewer& viewer) {
     decimal_comma_to_point(text);
     if (!read_field(text, m.new_initial_x)) {
         m.new_initial_x = blank_field_real;
-        m.reading_failed = 1;
+        m.reading_failed = true;
     }
     text = p.dialog_get_text(extrapolation_dialog::new_final_x, field_length);
     decimal_comma_to_point(text);
     if (!read_field(text, m.new_final_x)) {
         m.new_final_x = blank_field_real;
-        m.reading_failed = 1;
+        m.reading_failed = true;
     }
     text = p.dialog_get_text(extrapolation_dialog::point_count, field_length);
     if (!read_field(text, m.new_point_count)) {
         m.new_point_count = blank_field_integer;
-        m.reading_failed = 1;
+        m.reading_failed = true;
     }
     p.dialog_release();
     viewer.shell_open_tutorial();
@@ -112,7 +112,7 @@ bool show_extrapolation_dialog(Viewer& viewer) {
 
 // The message of the first check the request fails, or none.
 const char* request_problem(const GraphMemory& m) {
-    if (m.reading_failed == 1) return "Error reading value! ";
+    if (m.reading_failed) return "Error reading value! ";
     if (m.new_initial_x > m.data_x[1])
         return "The new initial value must be SMALLER than or EQUAL to the old initial value ! ";
     if (m.new_final_x < m.data_x[m.graph_point_count])

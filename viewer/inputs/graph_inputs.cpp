@@ -22,6 +22,8 @@ namespace curvola {
 namespace {
 
 constexpr int legend_value_digits = 4;
+// Characters kept of the legend line.
+constexpr std::size_t legend_length = 180;
 constexpr std::size_t max_kept_fitted_values = 7;  // the legend never shows more
 
 // Line 1 of "iteste.npa" (two integers) and its whole line 2; failed reads keep the values.
@@ -61,7 +63,7 @@ bool run_settings_dialog(Viewer& viewer) {
     if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = 1;
     if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = 1;
     if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = 1;
-    if (p.dialog_get_logical(settings_dialog::axes_equal)) viewer.axes_equal_option = 1;
+    if (p.dialog_get_logical(settings_dialog::axes_equal)) viewer.axes_equal_option = true;
     p.dialog_release();
     viewer.shell_open_tutorial();
     return true;
@@ -75,7 +77,7 @@ bool run_options_dialog(Viewer& viewer) {
         TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
         std::string line_2 = m.npa_text;
         read_npa_lines(npa, m, line_2);
-        m.npa_text = padded_to(line_2, 256);
+        m.npa_text = cut_to_field(line_2, npa_text_length);
     }
     const bool histogram = describes_histogram(m.npa_text);
     (void)p.dialog_init(options_dialog::id);
@@ -91,7 +93,7 @@ bool run_options_dialog(Viewer& viewer) {
     }
     if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = 1;
     if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = 1;
-    if (p.dialog_get_logical(options_dialog::axes_equal)) viewer.axes_equal_option = 1;
+    if (p.dialog_get_logical(options_dialog::axes_equal)) viewer.axes_equal_option = true;
     if (read_presence("graf2sup.dat")) o.opt_upper_band = 1;
     if (read_presence("graf2inf.dat")) o.opt_lower_band = 1;
     p.dialog_release();
@@ -104,14 +106,14 @@ void read_function_description(GraphMemory& m) {
     if (std::optional<TextReader> npa = TextReader::open("iteste.npa", OpenMode::create_if_missing)) {
         std::string line_2 = m.function_text;
         read_npa_lines(*npa, m, line_2);
-        m.function_text = padded_to(line_2, 150);
+        m.function_text = cut_to_field(line_2, function_text_length);
     }
     // Second pass: the whole line, which tells a histogram.
     TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
     std::string line_2 = m.npa_text;
     read_npa_lines(npa, m, line_2);
-    m.npa_text = padded_to(line_2, 256);
-    m.npa_text_trimmed = padded_to(without_trailing_blanks(m.npa_text), 256);
+    m.npa_text = cut_to_field(line_2, npa_text_length);
+    m.npa_text_trimmed = m.npa_text;
 }
 
 std::string compose_legend(const std::vector<float>& values) {
@@ -127,7 +129,7 @@ std::string compose_legend(const std::vector<float>& values) {
 
 void read_fitted_values(GraphMemory& m) {
     std::string& legend = m.captions.legend_text;
-    legend = std::string(180, ' ');
+    legend.clear();
     std::optional<TextReader> results = TextReader::open("results.txt", OpenMode::must_exist);
     if (!results) {
         delete_files("results.txt");
@@ -135,7 +137,7 @@ void read_fitted_values(GraphMemory& m) {
     }
     for (int header = 0; header < 5; ++header) {
         std::string line;
-        if (results->read_line(line) == ReadStatus::ok) legend = padded_to(line, 180);
+        if (results->read_line(line) == ReadStatus::ok) legend = cut_to_field(line, legend_length);
     }
     m.fitted_values.clear();
     std::int32_t count = 0;
@@ -148,9 +150,9 @@ void read_fitted_values(GraphMemory& m) {
     results.reset();
 
     if (count > 7)
-        legend = padded_to("Many parameters ...", 180);
+        legend = "Many parameters ...";
     else if (count >= 1)
-        legend = padded_to(compose_legend(m.fitted_values), 180);
+        legend = cut_to_field(compose_legend(m.fitted_values), legend_length);
 }
 
 }  // namespace

@@ -25,13 +25,13 @@ public:
 };
 
 void set_sample_captions(Captions& c) {
-    c.title_line_1 = blank_padded("Title", 180);
-    c.title_line_2 = std::string(180, ' ');
-    c.legend_line_1 = blank_padded("Legend", 180);
-    c.legend_text = blank_padded("A=0.1500E+01", 180);
-    c.x_axis_title = blank_padded("X axis (Ux)", 180);
-    c.y_axis_title = blank_padded("Y axis (Uy)", 80);
-    c.function_line = blank_padded(" y = a + b*x", 256);
+    c.title_line_1 = "Title";
+    c.title_line_2 = "";
+    c.legend_line_1 = "Legend";
+    c.legend_text = "A=0.1500E+01";
+    c.x_axis_title = "X axis (Ux)";
+    c.y_axis_title = "Y axis (Uy)";
+    c.function_line = " y = a + b*x";
 }
 
 TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
@@ -47,7 +47,7 @@ TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
         {"set_color_index", {0}, ""},
         {"move_to", {80, 0}, ""},
         {"draw_text", {}, "Title"},
-        {"move_to", {80, 19}, ""},  // the all-blank second title line draws nothing
+        {"move_to", {80, 19}, ""},  // the empty second title line draws nothing
         {"set_font", {}, "t'Arial'h17"},
         {"set_color_rgb", {white}, ""},
         {"draw_rectangle", {1, 205, 43, 839, 60}, ""},
@@ -191,12 +191,12 @@ TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
 
 TEST(DrawCaptions, FinishesTheGraphAndDrawsTheFile) {
     CaptionWorld world(800);
-    world.viewer.build_mode = 0;
+    world.viewer.build_mode = BuildMode::full_build;
     world.set_nomes({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
 
     draw_captions(world.viewer);
 
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
     std::vector<std::vector<long long>> flags;
     for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
     const std::vector<std::vector<long long>> expected_flags = {

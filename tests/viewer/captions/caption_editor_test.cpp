@@ -18,9 +18,9 @@ const std::string formula = " y = a + b*x + c*x^2";
 // The full build's part before the editor: default captions, then the captions drawn.
 void build_default_graph(CaptionWorld& world, const std::string& npa_text_trimmed = " 0 0") {
     GraphMemory& memory = world.viewer.graph_memory;
-    memory.captions.legend_text = blank_padded(fit, 180);
-    memory.function_text = blank_padded(formula, 150);
-    memory.npa_text_trimmed = blank_padded(npa_text_trimmed, 256);
+    memory.captions.legend_text = fit;
+    memory.function_text = formula;
+    memory.npa_text_trimmed = npa_text_trimmed;
     write_default_captions(world.viewer);
     draw_captions(world.viewer);
 }
@@ -68,7 +68,7 @@ TEST(EditCaptions, ShowsTheDefaultsWhenTheFileIsIncomplete) {
         CaptionWorld world;
         world.set_nomes(c.lines);
         if (c.unreachable) world.make_unreachable();
-        world.viewer.graph_memory.npa_text_trimmed = blank_padded(" Histogram", 256);
+        world.viewer.graph_memory.npa_text_trimmed = " Histogram";
         edit_captions(world.viewer);
         const std::map<int, std::string> expected = {
             {1000, "Title"},       {1001, ""},          {1002, "Legend"}, {1005, ""},
@@ -91,7 +91,7 @@ TEST(EditCaptions, CancelLeavesFileAndScreen) {
     EXPECT_TRUE(world.platform.calls_of("dialog_get_text").empty());
     EXPECT_EQ(world.platform.calls_of("dialog_release").size(), 1u);
     EXPECT_EQ(world.platform.shell_requests, 1);
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
@@ -121,7 +121,7 @@ TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
         "Title", formula.substr(1), "X axis (Ux)", "Legend", fit, "Y axis (Uy)"};
     EXPECT_EQ(texts, expected_texts);
     EXPECT_EQ(world.platform.shell_requests, 2);
-    EXPECT_EQ(world.viewer.build_mode, 1);
+    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
@@ -146,6 +146,26 @@ TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
         const auto texts = world.calls_after("dialog_release", "draw_text");
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0].text, c.drawn);
+    }
+}
+
+// The y-axis title's field holds 80 characters: what is typed beyond them is
+// lost, in the file (padded to the 112 of every title) and on the screen.
+TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
+    for (bool unreachable : {false, true}) {
+        SCOPED_TRACE(unreachable ? "file cannot be written" : "file written");
+        CaptionWorld world;
+        if (unreachable) world.make_unreachable();
+        world.platform.dialog_script.push_back({101, {{1010, std::string(100, 'y')}}, {}, dialog_ok});
+
+        edit_captions(world.viewer);
+
+        if (!unreachable) {
+            EXPECT_EQ(lines_of(world.nomes()).at(5), q + blank_padded(std::string(80, 'y'), 112) + q);
+        }
+        const auto texts = world.calls_after("dialog_release", "draw_text");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().text, std::string(80, 'y'));
     }
 }
 

@@ -38,8 +38,8 @@ struct CaptionWorld {
     Viewer viewer{platform};
 
     explicit CaptionWorld(int width = 800) {
-        viewer.start_dir = blank_padded(dir.path().string(), 256);
-        viewer.captions_path = blank_padded(dir.path().string() + "/NOMES", 256);
+        viewer.start_dir = dir.path().string();
+        viewer.captions_path = dir.path().string() + "/NOMES";
         viewer.window_config.x_pixels = static_cast<std::int16_t>(width);
         viewer.graph_memory.plot_area = {160, 729, 65, 424};
     }
@@ -48,7 +48,7 @@ struct CaptionWorld {
     void set_nomes(const std::vector<std::string>& lines) const { dir.write("NOMES", crlf_file(lines)); }
     // Points the captions file into a folder that does not exist.
     void make_unreachable() {
-        viewer.captions_path = blank_padded(dir.path().string() + "/missing/NOMES", 256);
+        viewer.captions_path = dir.path().string() + "/missing/NOMES";
     }
     // Calls of `op` after the first call of `after` (all calls when it is empty).
     std::vector<PlatformCall> calls_after(const std::string& after, const std::string& op) const {

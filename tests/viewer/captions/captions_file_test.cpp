@@ -37,9 +37,9 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
         CaptionWorld world;
         world.dir.write("NOMES", "old line\r\n");
         GraphMemory& memory = world.viewer.graph_memory;
-        memory.captions.legend_text = blank_padded(c.legend_text, 180);
-        memory.function_text = blank_padded(c.function_text, 150);
-        memory.npa_text_trimmed = blank_padded(c.npa_text_trimmed, 256);
+        memory.captions.legend_text = c.legend_text;
+        memory.function_text = c.function_text;
+        memory.npa_text_trimmed = c.npa_text_trimmed;
 
         write_default_captions(world.viewer);
 
@@ -51,20 +51,21 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
 TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
     CaptionWorld world;
     GraphMemory& memory = world.viewer.graph_memory;
-    memory.captions.legend_text = blank_padded("A=0.1500E+01", 180);
-    memory.function_text = blank_padded("y = a*x", 150);
+    memory.captions.legend_text = "A=0.1500E+01";
+    memory.function_text = "y = a*x";
     write_default_captions(world.viewer);
-    memory.captions.legend_text = blank_padded("stale", 180);
+    memory.captions.legend_text = "stale";
 
-    EXPECT_EQ(read_captions(world.viewer), 0);
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
     const Captions& c = memory.captions;
-    EXPECT_EQ(c.title_line_1, blank_padded("Title", 180));
-    EXPECT_EQ(c.title_line_2, std::string(180, ' '));
-    EXPECT_EQ(c.legend_line_1, blank_padded("Legend", 180));
-    EXPECT_EQ(c.legend_text, blank_padded("A=0.1500E+01", 180));
-    EXPECT_EQ(c.x_axis_title, blank_padded("X axis (Ux)", 180));
-    EXPECT_EQ(c.y_axis_title, blank_padded("Y axis (Uy)", 80));
-    EXPECT_EQ(c.function_line, blank_padded("y = a*x", 256));
+    // Held without the blanks that pad them in the file.
+    EXPECT_EQ(c.title_line_1, "Title");
+    EXPECT_EQ(c.title_line_2, "");
+    EXPECT_EQ(c.legend_line_1, "Legend");
+    EXPECT_EQ(c.legend_text, "A=0.1500E+01");
+    EXPECT_EQ(c.x_axis_title, "X axis (Ux)");
+    EXPECT_EQ(c.y_axis_title, "Y axis (Uy)");
+    EXPECT_EQ(c.function_line, "y = a*x");
 }
 
 // --- the edited layout -------------------------------------------------------
@@ -75,7 +76,7 @@ struct EditedCase {
     std::string caption;
     int line;                 // 1 to 7
     std::string written;      // the line in the file
-    std::string read_back;    // the caption after reading it back, unpadded
+    std::string read_back;    // the caption after reading it back
 };
 
 TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
@@ -107,8 +108,7 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
         SCOPED_TRACE(c.name);
         CaptionWorld world;
         Captions& captions = world.viewer.graph_memory.captions;
-        const std::size_t length = (captions.*c.field).size();
-        captions.*c.field = blank_padded(c.caption, length);
+        captions.*c.field = c.caption;
 
         write_edited_captions(world.viewer);
 
@@ -122,8 +122,8 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
                 << "line " << i + 1;
         }
         captions = Captions{};
-        EXPECT_EQ(read_captions(world.viewer), 0);
-        EXPECT_EQ(captions.*c.field, blank_padded(c.read_back, length));
+        EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+        EXPECT_EQ(captions.*c.field, c.read_back);
     }
 }
 
@@ -132,42 +132,74 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
 TEST(ReadCaptions, SixLinesFillSixCaptionsAndFail) {
     CaptionWorld world;
     Captions& captions = world.viewer.graph_memory.captions;
-    captions.function_line = blank_padded("kept", 256);
+    captions.function_line = "kept";
     world.set_nomes({"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""});
 
-    EXPECT_NE(read_captions(world.viewer), 0);
-    EXPECT_EQ(captions.title_line_1, blank_padded("one", 180));
-    EXPECT_EQ(captions.legend_text, blank_padded("four", 180));
-    EXPECT_EQ(captions.y_axis_title, blank_padded("six", 80));
-    EXPECT_EQ(captions.function_line, blank_padded("kept", 256));
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
+    EXPECT_EQ(captions.title_line_1, "one");
+    EXPECT_EQ(captions.legend_text, "four");
+    EXPECT_EQ(captions.y_axis_title, "six");
+    EXPECT_EQ(captions.function_line, "kept");
+}
+
+// A quoted text too long to read fails alone: its caption keeps its text, the
+// captions after it are read, and the outcome is the function line's.
+TEST(ReadCaptions, TooLongTextKeepsItsCaptionAndTheRestIsRead) {
+    CaptionWorld world;
+    Captions& captions = world.viewer.graph_memory.captions;
+    captions.legend_line_1 = "kept";
+    world.set_nomes({"\"one\"", "\"two\"", q + std::string(2050, 'x') + q, "\"four\"", "\"five\"",
+                     "\"six\"", "\"seven\""});
+
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(captions.title_line_2, "two");
+    EXPECT_EQ(captions.legend_line_1, "kept");
+    EXPECT_EQ(captions.legend_text, "four");
+    EXPECT_EQ(captions.function_line, "seven");
+}
+
+// Each caption keeps as much of its line as its field holds: 180 characters,
+// 80 for the y-axis title, 256 for the function line; blanks at the cut go.
+TEST(ReadCaptions, CutsEachCaptionToItsFieldLength) {
+    const std::string long_text = std::string(178, 'a') + "   " + std::string(120, 'b');
+    CaptionWorld world;
+    world.set_nomes(std::vector<std::string>(7, q + long_text + q));
+
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    const Captions& c = world.viewer.graph_memory.captions;
+    for (const std::string* text : {&c.title_line_1, &c.title_line_2, &c.legend_line_1, &c.legend_text,
+                                    &c.x_axis_title})
+        EXPECT_EQ(*text, std::string(178, 'a'));
+    EXPECT_EQ(c.y_axis_title, std::string(80, 'a'));
+    EXPECT_EQ(c.function_line, long_text.substr(0, 256));
 }
 
 TEST(ReadCaptions, UnquotedLineGivesItsFirstWord) {
     CaptionWorld world;
     world.set_nomes({"Big title", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"f\""});
-    EXPECT_EQ(read_captions(world.viewer), 0);
-    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("Big", 180));
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, "Big");
 }
 
 TEST(ReadCaptions, MissingFileIsCreatedEmptyAndFails) {
     CaptionWorld world;
-    world.viewer.graph_memory.captions.title_line_1 = blank_padded("before", 180);
-    EXPECT_NE(read_captions(world.viewer), 0);
+    world.viewer.graph_memory.captions.title_line_1 = "before";
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
     EXPECT_TRUE(world.dir.exists("NOMES"));
     EXPECT_EQ(world.nomes(), "");
-    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, blank_padded("before", 180));
+    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, "before");
 }
 
 TEST(CaptionsFile, UnreachableFileWritesNothingAndReadsNothing) {
     CaptionWorld world;
     world.make_unreachable();
     Captions& captions = world.viewer.graph_memory.captions;
-    captions.title_line_1 = blank_padded("before", 180);
+    captions.title_line_1 = "before";
 
     write_default_captions(world.viewer);
     write_edited_captions(world.viewer);
-    EXPECT_NE(read_captions(world.viewer), 0);
-    EXPECT_EQ(captions.title_line_1, blank_padded("before", 180));
+    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::open_failed);
+    EXPECT_EQ(captions.title_line_1, "before");
     EXPECT_FALSE(world.dir.exists("missing"));
 }
 

@@ -227,14 +227,15 @@ TEST(LabelFont, ChainByWidth) {
 TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
     struct Case {
         const char* name;
-        int answer;
+        ScaleQuestionAnswer answer;
         float x_before, y_before;
         bool x_drawn, y_drawn;
     } cases[] = {
-        {"Yes, x reduced", message_box_yes, 359, 179.5f, false, true},
-        {"Yes, y reduced", message_box_yes, 179.5f, 359, true, false},
-        {"Yes, equal scales", message_box_yes, 2, 2, true, true},
-        {"No", message_box_no, 359, 179.5f, true, true},
+        {"Yes, x reduced", ScaleQuestionAnswer::yes, 359, 179.5f, false, true},
+        {"Yes, y reduced", ScaleQuestionAnswer::yes, 179.5f, 359, true, false},
+        {"Yes, equal scales", ScaleQuestionAnswer::yes, 2, 2, true, true},
+        {"No", ScaleQuestionAnswer::no, 359, 179.5f, true, true},
+        {"not asked", ScaleQuestionAnswer::not_asked, 359, 179.5f, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -91,7 +91,7 @@ TEST(DrawGraph, StepsInOrderAndNoScratchFilesLeft) {
 
 TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     Graph g;
-    g.viewer.axes_equal_option = 1;
+    g.viewer.axes_equal_option = true;
     GraphMemory& m = g.viewer.graph_memory;
     m.fit_curve_count = 2;
     testing::set_points(m.fit_curve_x, {0, 2});

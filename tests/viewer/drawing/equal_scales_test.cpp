@@ -47,20 +47,20 @@ struct Asking {
 TEST(EqualScales, WhenTheQuestionIsAsked) {
     struct Case {
         const char* name;
-        int axes_equal, asked_before;
+        bool axes_equal, asked_before;
         float x, y;
         int answer;  // the button pressed, when asked
         bool asked;
         float x_after, y_after;
     } cases[] = {
-        {"ratio 2, Yes", 1, 0, 179.5f, 359, message_box_yes, true, 179.5f, 179.5f},
-        {"ratio 2, No", 1, 0, 179.5f, 359, message_box_no, true, 179.5f, 359},
-        {"x the larger, Yes", 1, 0, 359, 179.5f, message_box_yes, true, 179.5f, 179.5f},
-        {"ratio exactly 5", 1, 0, 1, 5, message_box_no, true, 1, 5},
-        {"ratio 5.01", 1, 0, 1, 5.01f, message_box_yes, false, 1, 5.01f},
-        {"equal scales", 1, 0, 3, 3, message_box_yes, false, 3, 3},
-        {"axes not 1 : 1", 0, 0, 179.5f, 359, message_box_yes, false, 179.5f, 359},
-        {"asked earlier in the run", 1, 1, 179.5f, 359, message_box_yes, false, 179.5f, 359},
+        {"ratio 2, Yes", true, false, 179.5f, 359, message_box_yes, true, 179.5f, 179.5f},
+        {"ratio 2, No", true, false, 179.5f, 359, message_box_no, true, 179.5f, 359},
+        {"x the larger, Yes", true, false, 359, 179.5f, message_box_yes, true, 179.5f, 179.5f},
+        {"ratio exactly 5", true, false, 1, 5, message_box_no, true, 1, 5},
+        {"ratio 5.01", true, false, 1, 5.01f, message_box_yes, false, 1, 5.01f},
+        {"equal scales", true, false, 3, 3, message_box_yes, false, 3, 3},
+        {"axes not 1 : 1", false, false, 179.5f, 359, message_box_yes, false, 179.5f, 359},
+        {"asked earlier in the run", true, true, 179.5f, 359, message_box_yes, false, 179.5f, 359},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +80,9 @@ TEST(EqualScales, WhenTheQuestionIsAsked) {
             EXPECT_EQ(a.platform.messages[0].type, MessageBoxType::yes_no_exclamation);
             EXPECT_EQ(a.platform.messages[0].text, equal_scales_message(c.x, c.y));
             EXPECT_EQ(a.platform.shell_requests, 1);
-            EXPECT_EQ(a.viewer.scale_question_asked, 1);
-            EXPECT_EQ(a.scaling().scale_question_answer, c.answer);
+            EXPECT_TRUE(a.viewer.scale_question_asked);
+            EXPECT_EQ(a.scaling().scale_question_answer,
+                      c.answer == message_box_yes ? ScaleQuestionAnswer::yes : ScaleQuestionAnswer::no);
         } else {
             EXPECT_TRUE(a.platform.calls_of("beep").empty());
             EXPECT_TRUE(a.platform.messages.empty());
@@ -92,7 +93,7 @@ TEST(EqualScales, WhenTheQuestionIsAsked) {
 
 TEST(EqualScales, YesHoldsForLaterRedrawsWithoutAsking) {
     Asking a;
-    a.viewer.axes_equal_option = 1;
+    a.viewer.axes_equal_option = true;
     a.platform.message_box_script = {message_box_yes};
     a.build(179.5f, 359);
     a.build(300, 600);  // a zoom: new scales for the larger canvas
@@ -105,7 +106,7 @@ TEST(EqualScales, YesHoldsForLaterRedrawsWithoutAsking) {
 
 TEST(EqualScales, NoIsNeverAskedAgain) {
     Asking a;
-    a.viewer.axes_equal_option = 1;
+    a.viewer.axes_equal_option = true;
     a.platform.message_box_script = {message_box_no, message_box_yes};
     a.build(179.5f, 359);
     a.build(300, 600);

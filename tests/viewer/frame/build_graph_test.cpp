@@ -30,7 +30,7 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
         scene.platform.clear_calls();
         scene.viewer.build_graph();
 
-        EXPECT_EQ(scene.viewer.build_mode, 0);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::full_build);
         EXPECT_EQ(m.graph_options.opt_grid, 0);
         EXPECT_EQ(m.graph_options.opt_function_colors, 0);
         EXPECT_EQ(m.new_initial_x, blank_field_real);
@@ -53,7 +53,7 @@ TEST(BuildGraph, FullBuildEndsItsDrawingThenOpensTheCaptionEditor) {
     scene.platform.clear_calls();
     scene.viewer.build_graph();
 
-    EXPECT_EQ(scene.viewer.build_mode, 1);
+    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
     const long text_label = scene.index_of({"set_menu_item_text", {3, 1}, "&Text"});
     ASSERT_GE(text_label, 9);
     const std::vector<PlatformCall> end_of_drawing(scene.platform.calls.begin() + text_label - 9,
@@ -84,7 +84,7 @@ TEST(BuildGraph, TextOpensOnlyTheCaptionEditor) {
     FrameScene scene(800, 600);
     scene.viewer.start_up();
     std::filesystem::remove("GRAFIC1.DAT");
-    scene.viewer.build_mode = 1;
+    scene.viewer.build_mode = BuildMode::caption_editor_only;
     scene.platform.clear_calls();
     scene.viewer.build_graph();
 
@@ -95,7 +95,7 @@ TEST(BuildGraph, TextOpensOnlyTheCaptionEditor) {
     EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
     EXPECT_EQ(scene.index_of({"set_menu_item_text", {3, 3}, "&Superzoom in ( + )"}), -1);
     EXPECT_FALSE(scene.dir.exists("GRAFIC1.DAT"));  // no point file was read
-    EXPECT_EQ(scene.viewer.build_mode, 1);
+    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 }  // namespace

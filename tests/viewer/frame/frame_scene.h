@@ -15,11 +15,6 @@ inline std::filesystem::path example_dir(const std::string& name) {
     return std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / name;
 }
 
-inline std::string padded_to(std::string text, std::size_t length) {
-    if (text.size() < length) text.resize(length, ' ');
-    return text;
-}
-
 // OK pressed in the dialog of `template_id`, nothing typed.
 inline DialogAnswer press_ok(int template_id) {
     DialogAnswer answer;

@@ -16,7 +16,7 @@ void build_first_graph(FrameScene& scene) {
     scene.viewer.start_up();
     scene.platform.dialog_script.push_back(press_ok(107));
     ASSERT_TRUE(scene.platform.choose(3, 1));
-    ASSERT_EQ(scene.viewer.build_mode, 1);
+    ASSERT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
     scene.platform.clear_calls();
 }
 
@@ -85,7 +85,7 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
             EXPECT_EQ(scene.platform.calls_of("set_window_config").at(0).args,
                       (std::vector<long long>{step.width, step.height}));
             EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
-            EXPECT_EQ(scene.viewer.build_mode, 1);
+            EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
             EXPECT_EQ(scene.platform.menus.item(3, 2)->text, step.zoom_label);
             EXPECT_EQ(scene.platform.menus.item(3, 3)->text, step.superzoom_label);
             // Only the caption editor is shown on a redraw.
@@ -134,7 +134,7 @@ TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
               "Please: \n \nOn the \"Video Properties\" dialog box choose the \"Configurations\" item and \n"
               "change the color option. Then repeat the \"Superzoom in\" operation.");
     EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
-    EXPECT_EQ(scene.viewer.build_mode, 1);
+    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
     EXPECT_EQ(scene.viewer.window_config.x_pixels, 800);
     EXPECT_TRUE(scene.platform.calls_of("clear_screen").empty());
     EXPECT_TRUE(scene.platform.calls_of("dialog_init").empty());
@@ -186,7 +186,7 @@ TEST(MenuActions, PrintItems) {
         EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
         EXPECT_EQ(scene.platform.print_requests, c.prints);
         EXPECT_EQ(scene.platform.menus.item(1, 1)->enabled, !c.own_item_grey && c.width == 2401);
-        EXPECT_EQ(scene.viewer.build_mode, 1);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
         EXPECT_EQ(scene.viewer.window_config.x_pixels, c.width);
         if (c.prints) {
             // The print command comes between two shell requests.

@@ -64,7 +64,7 @@ TEST(StartUp, WindowConfiguration) {
         EXPECT_EQ(scene.platform.calls_of("set_window_config").size(), c.configurations);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").front().args, (std::vector<long long>{-1, -1}));
         EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
-        EXPECT_EQ(scene.viewer.build_mode, 0);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::full_build);
     }
 }
 
@@ -111,8 +111,8 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
         expected.push_back({"move_to", {100, 100}, ""});
         expected.push_back({"draw_text", {}, "Please, click on \"Graph menu\"!"});
         EXPECT_EQ(scene.platform.drawing_calls(), expected);
-        EXPECT_EQ(scene.viewer.axes_equal_option, 0);
-        EXPECT_EQ(scene.viewer.scale_question_asked, 0);
+        EXPECT_FALSE(scene.viewer.axes_equal_option);
+        EXPECT_FALSE(scene.viewer.scale_question_asked);
     }
 }
 
@@ -130,9 +130,9 @@ TEST(StartUp, StartDirectoryAndCaptionsPath) {
         }
 
         scene.viewer.start_up();
-        EXPECT_EQ(scene.viewer.start_dir, padded_to(expected, 256));
+        EXPECT_EQ(scene.viewer.start_dir, expected);
         // A long directory is kept whole: the captions stay in the start directory.
-        EXPECT_EQ(scene.viewer.captions_path, padded_to(expected + "/NOMES", 256));
+        EXPECT_EQ(scene.viewer.captions_path, expected + "/NOMES");
         EXPECT_EQ(scene.platform.text_lines, "");
     }
 }
@@ -146,8 +146,8 @@ TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
 
     scene.viewer.start_up();
     EXPECT_EQ(scene.platform.text_lines, "Failed to get current directory\n");
-    EXPECT_EQ(scene.viewer.start_dir, std::string(256, ' '));
-    EXPECT_EQ(scene.viewer.captions_path, padded_to("/NOMES", 256));
+    EXPECT_EQ(scene.viewer.start_dir, "");
+    EXPECT_EQ(scene.viewer.captions_path, "/NOMES");
     EXPECT_TRUE(scene.platform.menus.is_active(3, 1));
     EXPECT_EQ(scene.platform.calls_of("draw_text").size(), 1u);
 }

@@ -9,11 +9,6 @@
 namespace curvola {
 namespace {
 
-std::string trimmed(const std::string& text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
-}
-
 std::vector<std::string> file_lines(const std::string& content) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -47,7 +42,7 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     EXPECT_EQ(o.opt_grid, 0);
     EXPECT_EQ(o.opt_extrapolate, 0);
     EXPECT_EQ(o.opt_different_colors, 0);
-    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+    EXPECT_TRUE(s.viewer.axes_equal_option);
 }
 
 TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
@@ -69,7 +64,7 @@ TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
         EXPECT_EQ(s.platform.calls_of("set_menu_item_flags"), expected);
         EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
         EXPECT_EQ(s.platform.shell_requests, 1);
-        EXPECT_EQ(s.viewer.build_mode, 0);
+        EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
         EXPECT_FALSE(s.dir.exists("NOMES"));
     }
 }
@@ -85,10 +80,35 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
     EXPECT_EQ(s.memory.graph_options.opt_grid, 1);
     EXPECT_EQ(s.memory.graph_options.opt_function_colors, 1);
-    EXPECT_EQ(s.viewer.axes_equal_option, 1);
+    EXPECT_TRUE(s.viewer.axes_equal_option);
     EXPECT_EQ(s.memory.npa_prediction_flag, 1);
-    EXPECT_EQ(s.memory.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
+    EXPECT_EQ(s.memory.function_text, "   Y  = A*EXP(B*X)");
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
+}
+
+// Line 7 of the captions file holds the first 150 characters of the
+// description with all their blanks, whatever the length of the line.
+TEST(GraphInputs, FunctionLineOfTheCaptionsFileHoldsTheFirst150Characters) {
+    const std::string long_line = "   Y  = A*EXP(B*X)" + std::string(140, ' ') + "tail of the line";
+    struct Case {
+        const char* name;
+        std::string line_2;
+        std::string written;
+    } const cases[] = {
+        {"short line", "   Y  = A*EXP(B*X)", std::string("   Y  = A*EXP(B*X)").append(132, ' ')},
+        {"long line cut", long_line, long_line.substr(0, 150)},
+        {"trailing blanks", "   Y  = A*X   ", std::string("   Y  = A*X").append(139, ' ')},
+        {"no line 2", "", std::string(150, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InputsScene s;
+        s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
+        s.dir.write("iteste.npa", c.line_2.empty() ? lines_of({"1 1"}) : lines_of({"1 1", c.line_2}));
+        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        ASSERT_TRUE(read_graph_inputs(s.viewer));
+        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(6), "\"" + c.written + "\"");
+    }
 }
 
 TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
@@ -127,6 +147,9 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
     const std::string three = results_header + lines_of({"1.5", "-2", "0"});
     const std::string seven = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7"});
     const std::string stops = results_header + lines_of({"1.5", "value", "2"});
+    const std::string long_header =
+        lines_of({" Fit results", " Model 11", " Points: 20", " Residual", std::string(200, 'p')});
+    const std::string first_180(180, 'p');
     const LegendCase cases[] = {
         {"three values", three.c_str(), "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00", 3},
         {"seven values", seven.c_str(),
@@ -137,6 +160,8 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
         {"header lines only", results_header.c_str(), " Parameters:", 0},
         {"a line without a number ends the values", stops.c_str(), "A=0.1500E+01", 1},
         {"no results file", nullptr, "", -5},
+        {"a header line longer than the legend keeps 180 characters", long_header.c_str(),
+         first_180.c_str(), 0},
     };
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,8 +170,7 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
         if (c.results) s.dir.write("results.txt", c.results);
         s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
         ASSERT_TRUE(read_graph_inputs(s.viewer));
-        EXPECT_EQ(trimmed(s.memory.captions.legend_text), c.legend);
-        EXPECT_EQ(s.memory.captions.legend_text.size(), 180u);
+        EXPECT_EQ(s.memory.captions.legend_text, c.legend);
         EXPECT_EQ(s.memory.fitted_value_count, c.count);
         EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
     }

@@ -30,7 +30,6 @@ struct InputsScene {
 
     InputsScene() {
         viewer.captions_path = "NOMES";
-        viewer.captions_path.resize(256, ' ');
         // What the prologue of a full build sets.
         memory.new_initial_x = blank_field_real;
         memory.new_final_x = blank_field_real;

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/fixed_text.h"
+
+namespace curvola {
+namespace {
+
+TEST(FixedText, CutToFieldKeepsWhatTheFieldHolds) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t length;
+        std::string kept;
+    } const cases[] = {
+        {"short text", "Title", 10, "Title"},
+        {"trailing blanks go", "Title   ", 10, "Title"},
+        {"leading blanks stay", "  Title", 10, "  Title"},
+        {"cut at the length", "abcdefghij", 4, "abcd"},
+        {"a cut inside blanks leaves none at the end", "ab   cd", 4, "ab"},
+        {"all blanks", "     ", 3, ""},
+        {"empty", "", 5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cut_to_field(c.text, c.length), c.kept);
+    }
+}
+
+TEST(FixedText, PaddingAndItsUndoing) {
+    EXPECT_EQ(padded_to(" ab", 6), " ab   ");
+    EXPECT_EQ(padded_to("abcdef", 4), "abcd");
+    EXPECT_EQ(without_trailing_blanks(" ab   "), " ab");
+    EXPECT_EQ(without_trailing_blanks("   "), "");
+}
+
+}  // namespace
+}  // namespace curvola
