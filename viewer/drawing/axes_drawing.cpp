@@ -39,7 +39,7 @@ float minor_step(int length, int count) {
 void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
     const PlotArea& a = m.plot_area;
     const ScalingState& s = m.scaling;
-    const int count = std::min(s.x_tick_count, max_ticks);
+    const int count = std::min(s.x.tick_count, max_ticks);
     const float minor = minor_step(a.right - a.left, count);
     int c = a.left;
     for (int k = 1; k <= count; ++k) {
@@ -70,7 +70,7 @@ void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
 void draw_y_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
     const PlotArea& a = m.plot_area;
     const ScalingState& s = m.scaling;
-    const int count = std::min(s.y_tick_count, max_ticks);
+    const int count = std::min(s.y.tick_count, max_ticks);
     const float minor = minor_step(a.bottom - a.top, count);
     int r = a.bottom;
     for (int k = 1; k <= count; ++k) {
@@ -107,8 +107,8 @@ void draw_segment(Platform& platform, int x1, int y1, int x2, int y2) {
 
 void draw_axis_lines(Platform& p, const GraphMemory& m) {
     const PlotArea& a = m.plot_area;
-    const int row = m.scaling.x_axis_row;
-    const int column = m.scaling.y_axis_column;
+    const int row = m.scaling.x_axis_row();
+    const int column = m.scaling.y_axis_column();
     for (int d = -1; d <= 1; ++d) draw_segment(p, a.left, shifted(row, d), a.right, shifted(row, d));
     for (int d = -1; d <= 1; ++d)
         draw_segment(p, shifted(column, d), a.bottom, shifted(column, d), a.top);

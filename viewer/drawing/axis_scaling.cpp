@@ -247,27 +247,8 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
 
 void scale_axes(GraphMemory& memory) {
     ScalingState& s = memory.scaling;
-    const AxisScale x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, memory.plot_area);
-    s.x_axis_case = x.axis_case;
-    s.x_axis_sub_case = x.sub_case;
-    s.x_tick_step = x.tick_step;
-    s.x_tick_values = x.tick_values;
-    s.x_tick_count = x.tick_count;
-    s.x_axis_start = x.axis_start;
-    s.x_axis_end = x.axis_end;
-    s.x_scale = x.scale;
-    s.y_axis_column = x.axis_line;
-
-    const AxisScale y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, memory.plot_area);
-    s.y_axis_case = y.axis_case;
-    s.y_axis_sub_case = y.sub_case;
-    s.y_tick_step = y.tick_step;
-    s.y_tick_values = y.tick_values;
-    s.y_tick_count = y.tick_count;
-    s.y_axis_start = y.axis_start;
-    s.y_axis_end = y.axis_end;
-    s.y_scale = y.scale;
-    s.x_axis_row = y.axis_line;
+    s.x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, memory.plot_area);
+    s.y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, memory.plot_area);
 }
 
 int x_label_digits(int width, std::int32_t axes_equal_option) {
@@ -277,16 +258,16 @@ int x_label_digits(int width, std::int32_t axes_equal_option) {
 
 void write_tick_values(ScalingState& s, int x_digits) {
     s.tick_value_text.clear();
-    write_values(s.tick_value_text, s.x_tick_values, s.x_tick_count, x_digits);
-    write_values(s.tick_value_text, s.y_tick_values, s.y_tick_count, 5);
+    write_values(s.tick_value_text, s.x.tick_values, s.x.tick_count, x_digits);
+    write_values(s.tick_value_text, s.y.tick_values, s.y.tick_count, 5);
     s.tick_value_file = write_scratch("maxmin", s.tick_value_text);
 }
 
 void read_tick_labels(ScalingState& s) {
     {
         TextReader reader = read_scratch("maxmin", s.tick_value_file, s.tick_value_text);
-        read_texts(reader, s.x_tick_labels, s.x_tick_count);
-        read_texts(reader, s.y_tick_labels, s.y_tick_count);
+        read_texts(reader, s.x_tick_labels, s.x.tick_count);
+        read_texts(reader, s.y_tick_labels, s.y.tick_count);
     }
     delete_files("maxmin");
 }

@@ -21,22 +21,6 @@ void compute_value_ranges(GraphMemory& memory);
 // it back; the file is deleted afterwards.
 float round_tick_step(float r, const std::string& file_name);
 
-// One axis as scale_axis computes it.
-struct AxisScale {
-    std::int32_t axis_case = axis_case_positive;
-    std::int32_t sub_case = 0;
-    float tick_step = 0.0f;
-    TickValues tick_values{};
-    std::int32_t tick_count = 0;
-    float axis_start = 0.0f;
-    float axis_end = 0.0f;
-    float scale = 0.0f;
-    // y_axis_column for the x axis, x_axis_row for the y axis.
-    std::int32_t axis_line = 0;
-};
-
-enum class Axis { x, y };
-
 // Scales one axis for the range lo to hi (lo < hi for x) over the plot area;
 // the step goes through "deltax" or "deltay".
 AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area);

@@ -8,32 +8,32 @@ namespace curvola {
 std::int32_t map_x_to_column(const GraphMemory& memory, double x) {
     const ScalingState& s = memory.scaling;
     const PlotArea& area = memory.plot_area;
-    const double scale = s.x_scale;
+    const double scale = s.x.scale;
     double column;
-    if (s.x_axis_case == axis_case_positive)
-        column = s.x_axis_sub_case == 0 ? area.left + scale * x
-                                        : area.left + (x - s.x_axis_start) * scale;
-    else if (s.x_axis_case == axis_case_negative)
-        column = s.x_axis_sub_case == 0 ? area.right + scale * x
-                                        : area.right + (x - s.x_axis_end) * scale;
+    if (s.x.axis_case == axis_case_positive)
+        column = s.x.sub_case == 0 ? area.left + scale * x
+                                        : area.left + (x - s.x.axis_start) * scale;
+    else if (s.x.axis_case == axis_case_negative)
+        column = s.x.sub_case == 0 ? area.right + scale * x
+                                        : area.right + (x - s.x.axis_end) * scale;
     else
-        column = s.y_axis_column + scale * x;
+        column = s.y_axis_column() + scale * x;
     return truncate_to_int(column);
 }
 
 std::int32_t map_y_to_row(const GraphMemory& memory, double y) {
     const ScalingState& s = memory.scaling;
     const PlotArea& area = memory.plot_area;
-    const double scale = s.y_scale;
+    const double scale = s.y.scale;
     double row;
-    if (s.y_axis_case == axis_case_positive)
-        row = s.y_axis_sub_case == 0 ? area.bottom - scale * y
-                                     : area.bottom - (y - s.y_axis_start) * scale;
-    else if (s.y_axis_case == axis_case_negative)
-        row = s.y_axis_sub_case == 0 ? area.top - scale * y
-                                     : area.top - (y - s.y_axis_end) * scale;
+    if (s.y.axis_case == axis_case_positive)
+        row = s.y.sub_case == 0 ? area.bottom - scale * y
+                                     : area.bottom - (y - s.y.axis_start) * scale;
+    else if (s.y.axis_case == axis_case_negative)
+        row = s.y.sub_case == 0 ? area.top - scale * y
+                                     : area.top - (y - s.y.axis_end) * scale;
     else
-        row = s.x_axis_row - scale * y;
+        row = s.x_axis_row() - scale * y;
     return truncate_to_int(row);
 }
 

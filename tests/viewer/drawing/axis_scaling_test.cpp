@@ -166,24 +166,24 @@ TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     m.scaling.y_value_max = 2;
     scale_axes(m);
     const ScalingState& s = m.scaling;
-    EXPECT_EQ(s.x_axis_case, 21);
-    EXPECT_EQ(s.x_tick_count, 6);
-    EXPECT_EQ(s.x_axis_start, -6.0f);
-    EXPECT_EQ(s.x_axis_end, 4.0f);
-    EXPECT_EQ(s.y_axis_column, 501);
-    EXPECT_EQ(s.y_axis_case, 21);
-    EXPECT_EQ(s.y_tick_count, 6);
-    EXPECT_FLOAT_EQ(s.y_scale, 71.8f);
-    EXPECT_EQ(s.x_axis_row, 208);
+    EXPECT_EQ(s.x.axis_case, 21);
+    EXPECT_EQ(s.x.tick_count, 6);
+    EXPECT_EQ(s.x.axis_start, -6.0f);
+    EXPECT_EQ(s.x.axis_end, 4.0f);
+    EXPECT_EQ(s.x.axis_line, 501);
+    EXPECT_EQ(s.y.axis_case, 21);
+    EXPECT_EQ(s.y.tick_count, 6);
+    EXPECT_FLOAT_EQ(s.y.scale, 71.8f);
+    EXPECT_EQ(s.y.axis_line, 208);
 }
 
 // Tick values set directly, as scale_axes leaves them.
 ScalingState ticks(std::vector<float> x, std::vector<float> y) {
     ScalingState s;
-    s.x_tick_count = static_cast<int>(x.size());
-    s.y_tick_count = static_cast<int>(y.size());
-    for (std::size_t k = 0; k < x.size(); ++k) s.x_tick_values[k] = x[k];
-    for (std::size_t k = 0; k < y.size(); ++k) s.y_tick_values[k] = y[k];
+    s.x.tick_count = static_cast<int>(x.size());
+    s.y.tick_count = static_cast<int>(y.size());
+    for (std::size_t k = 0; k < x.size(); ++k) s.x.tick_values[k] = x[k];
+    for (std::size_t k = 0; k < y.size(); ++k) s.y.tick_values[k] = y[k];
     return s;
 }
 

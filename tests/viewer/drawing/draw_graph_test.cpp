@@ -101,8 +101,8 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     ASSERT_EQ(g.platform.messages.size(), 1u);
     EXPECT_EQ(g.platform.messages[0].text.substr(0, 54),
               "The x and y scales are:   179.5000    and    359.0000.");
-    EXPECT_EQ(m.scaling.x_scale, 179.5f);
-    EXPECT_EQ(m.scaling.y_scale, 179.5f);
+    EXPECT_EQ(m.scaling.x.scale, 179.5f);
+    EXPECT_EQ(m.scaling.y.scale, 179.5f);
     // The y scale was reduced: its axis has no labels; the x axis keeps its five.
     EXPECT_EQ(g.platform.calls_of("draw_text").size(), 5u);
     EXPECT_EQ(g.platform.calls_of("draw_rectangle").size(), 1u);
@@ -112,8 +112,8 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     EXPECT_EQ(g.platform.messages.size(), 1u);
     EXPECT_TRUE(g.platform.calls_of("beep").empty());
     EXPECT_EQ(m.plot_area.right, 649);
-    EXPECT_EQ(m.scaling.x_scale, m.scaling.y_scale);
-    EXPECT_EQ(m.scaling.x_scale, std::min(m.scaling.x_scale_before_question,
+    EXPECT_EQ(m.scaling.x.scale, m.scaling.y.scale);
+    EXPECT_EQ(m.scaling.x.scale, std::min(m.scaling.x_scale_before_question,
                                           m.scaling.y_scale_before_question));
 }
 

@@ -274,12 +274,12 @@ TEST(Coordinates, ByAxisCase) {
         GraphMemory m;
         m.plot_area = testing::area_800();
         ScalingState& s = m.scaling;
-        s.x_axis_case = s.y_axis_case = c.axis_case;
-        s.x_axis_sub_case = s.y_axis_sub_case = c.sub_case;
-        s.x_axis_start = s.y_axis_start = c.start;
-        s.x_axis_end = s.y_axis_end = c.end;
-        s.x_scale = s.y_scale = c.scale;
-        s.y_axis_column = s.x_axis_row = c.axis_line;
+        s.x.axis_case = s.y.axis_case = c.axis_case;
+        s.x.sub_case = s.y.sub_case = c.sub_case;
+        s.x.axis_start = s.y.axis_start = c.start;
+        s.x.axis_end = s.y.axis_end = c.end;
+        s.x.scale = s.y.scale = c.scale;
+        s.x.axis_line = s.y.axis_line = c.axis_line;
         EXPECT_EQ(map_x_to_column(m, c.value), c.column);
         EXPECT_EQ(map_y_to_row(m, c.value), c.row);
     }
