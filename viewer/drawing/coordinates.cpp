@@ -10,10 +10,10 @@ std::int32_t map_x_to_column(const GraphMemory& memory, double x) {
     const PlotArea& area = memory.plot_area;
     const double scale = s.x.scale;
     double column;
-    if (s.x.axis_case == axis_case_positive)
+    if (s.x.axis_case == AxisCase::positive)
         column = s.x.sub_case == 0 ? area.left + scale * x
                                         : area.left + (x - s.x.axis_start) * scale;
-    else if (s.x.axis_case == axis_case_negative)
+    else if (s.x.axis_case == AxisCase::negative)
         column = s.x.sub_case == 0 ? area.right + scale * x
                                         : area.right + (x - s.x.axis_end) * scale;
     else
@@ -26,10 +26,10 @@ std::int32_t map_y_to_row(const GraphMemory& memory, double y) {
     const PlotArea& area = memory.plot_area;
     const double scale = s.y.scale;
     double row;
-    if (s.y.axis_case == axis_case_positive)
+    if (s.y.axis_case == AxisCase::positive)
         row = s.y.sub_case == 0 ? area.bottom - scale * y
                                      : area.bottom - (y - s.y.axis_start) * scale;
-    else if (s.y.axis_case == axis_case_negative)
+    else if (s.y.axis_case == AxisCase::negative)
         row = s.y.sub_case == 0 ? area.top - scale * y
                                      : area.top - (y - s.y.axis_end) * scale;
     else

@@ -17,16 +17,18 @@ using TickLabels = std::array<std::string, max_ticks>;
 
 enum class Axis { x, y };
 
-// Where an axis line runs.
-inline constexpr std::int32_t axis_case_positive = 11;  // all values at or above 0
-inline constexpr std::int32_t axis_case_negative = 22;  // all values at or below 0
-inline constexpr std::int32_t axis_case_both = 21;      // values of both signs
+// Where an axis line runs, by the signs of the values on the axis.
+enum class AxisCase : std::int32_t {
+    positive = 11,  // all values at or above 0
+    negative = 22,  // all values at or below 0
+    both = 21,      // values of both signs
+};
 
 // One axis as scale_axis computes it.
 struct AxisScale {
     // Axis case (11, 22, 21) and, for 11 and 22, the sub-case: 0 when the
     // axis begins or ends at 0, 1 when at a multiple of the step next to the data.
-    std::int32_t axis_case = axis_case_positive;
+    AxisCase axis_case = AxisCase::positive;
     std::int32_t sub_case = 0;
     float tick_step = 0.0f;
     TickValues tick_values{};

@@ -48,7 +48,7 @@ inline PlotArea area_800() { return {160, 729, 65, 424}; }
 // x maps to column 160 + x, y to row 424 - y.
 inline void unit_scales(GraphMemory& m) {
     m.plot_area = area_800();
-    m.scaling.x.axis_case = m.scaling.y.axis_case = 11;
+    m.scaling.x.axis_case = m.scaling.y.axis_case = AxisCase::positive;
     m.scaling.x.sub_case = m.scaling.y.sub_case = 0;
     m.scaling.x.scale = m.scaling.y.scale = 1.0f;
 }

@@ -274,7 +274,7 @@ TEST(Coordinates, ByAxisCase) {
         GraphMemory m;
         m.plot_area = testing::area_800();
         ScalingState& s = m.scaling;
-        s.x.axis_case = s.y.axis_case = c.axis_case;
+        s.x.axis_case = s.y.axis_case = static_cast<AxisCase>(c.axis_case);
         s.x.sub_case = s.y.sub_case = c.sub_case;
         s.x.axis_start = s.y.axis_start = c.start;
         s.x.axis_end = s.y.axis_end = c.end;
