@@ -16,15 +16,15 @@ inline constexpr int max_points = 500;
 // entry 0 is unused.
 using PointArray = std::array<float, max_points + 1>;
 
-// The display options of a full build; each flag is 0 or 1.
+// The display options of a full build, as the option dialogs set them.
 struct GraphOptions {
-    std::int32_t opt_error_bars = 0;
-    std::int32_t opt_upper_band = 0;
-    std::int32_t opt_lower_band = 0;
-    std::int32_t opt_grid = 0;
-    std::int32_t opt_extrapolate = 0;
-    std::int32_t opt_different_colors = 0;
-    std::int32_t opt_function_colors = 0;
+    bool opt_error_bars = false;
+    bool opt_upper_band = false;
+    bool opt_lower_band = false;
+    bool opt_grid = false;
+    bool opt_extrapolate = false;
+    bool opt_different_colors = false;
+    bool opt_function_colors = false;
 };
 
 // The seven captions, each blank-padded to its length; all blanks before the

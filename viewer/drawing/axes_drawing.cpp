@@ -45,7 +45,7 @@ void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
     for (int k = 1; k <= count; ++k) {
         for (int cc = c - 1; cc <= c + 1; ++cc)
             draw_segment(p, cc, a.bottom, cc, a.bottom + look.major_length);
-        if (m.graph_options.opt_grid == 1) {
+        if (m.graph_options.opt_grid) {
             const int dashes = (a.bottom - a.top + 10) / 10;
             for (int j = 0; j < dashes; ++j) {
                 const int y = a.bottom - 10 * j;
@@ -76,7 +76,7 @@ void draw_y_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
     for (int k = 1; k <= count; ++k) {
         for (int rr = r + 1; rr >= r - 1; --rr)
             draw_segment(p, a.left, rr, a.left - look.major_length, rr);
-        if (m.graph_options.opt_grid == 1) {
+        if (m.graph_options.opt_grid) {
             const int dashes = (a.right - a.left + 10) / 10;
             for (int j = 0; j < dashes; ++j) {
                 const int x = a.left + 10 * j;

@@ -47,9 +47,9 @@ void draw_curve(Platform& p, const GraphMemory& m, int width, const PointArray& 
     const GraphOptions& options = m.graph_options;
     p.set_color_index(0);
     if (look.function_colour != no_colour && m.graph_point_count == 0 &&
-        options.opt_function_colors == 1)
+        options.opt_function_colors)
         p.set_color_index(look.function_colour);
-    if (look.data_colour != no_colour && options.opt_different_colors == 1)
+    if (look.data_colour != no_colour && options.opt_different_colors)
         p.set_color_index(look.data_colour);
 
     const auto offsets = thickening_set(look.thickening, width, m.graph_point_count);
@@ -76,16 +76,16 @@ void draw_curves(Platform& p, const GraphMemory& m, int width) {
     const bool data_graph = m.graph_point_count > 0;
     draw_curve(p, m, width, m.fit_curve_x, m.fit_curve_y, m.fit_curve_count,
                {5, 5, false, Thickening::a});
-    if (options.opt_upper_band == 1)
+    if (options.opt_upper_band)
         draw_curve(p, m, width, m.upper_band_x, m.upper_band_y, m.upper_band_count,
                    {12, 9, false, Thickening::b});
-    if (options.opt_lower_band == 1)
+    if (options.opt_lower_band)
         draw_curve(p, m, width, m.lower_band_x, m.lower_band_y, m.lower_band_count,
                    {9, 9, false, Thickening::b});
-    if (options.opt_upper_band == 1 && data_graph)
+    if (options.opt_upper_band && data_graph)
         draw_curve(p, m, width, m.upper_band_x, m.upper_prediction_y, m.upper_band_count,
                    {no_colour, 12, true, Thickening::c});
-    if (options.opt_lower_band == 1 && data_graph)
+    if (options.opt_lower_band && data_graph)
         draw_curve(p, m, width, m.lower_band_x, m.lower_prediction_y, m.lower_band_count,
                    {no_colour, 12, true, Thickening::c});
     constexpr CurveLook extra_looks[4] = {{},

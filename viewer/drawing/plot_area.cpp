@@ -93,12 +93,12 @@ void compute_value_ranges(GraphMemory& m) {
         y.enter(m.npa_prediction_flag != 0 ? m.upper_prediction_y : m.upper_band_y,
                 m.upper_band_count);
     else
-        options.opt_upper_band = 0;
+        options.opt_upper_band = false;
     if (m.lower_band_count > 0)
         y.enter(m.npa_prediction_flag != 0 ? m.lower_prediction_y : m.lower_band_y,
                 m.lower_band_count);
     else
-        options.opt_lower_band = 0;
+        options.opt_lower_band = false;
 
     x.enter(m.data_x, m.graph_point_count);
     x.enter(m.fit_curve_x, m.fit_curve_count);

@@ -56,7 +56,7 @@ void draw_data_points(Platform& p, const GraphMemory& m, int width) {
             draw_marker(p, c, r, 2);
             if (width == zoomed_canvas.width) draw_marker(p, c, r, 4);
         }
-        if (m.graph_options.opt_error_bars == 1)
+        if (m.graph_options.opt_error_bars)
             draw_error_bar(p, m, width, c, m.data_y[i], m.data_sigma[i]);
         if (canvas_kind(width) != CanvasKind::superzoomed) p.sleep_ms(point_delay_ms(m.graph_point_count));
     }

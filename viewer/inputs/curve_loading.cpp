@@ -16,10 +16,10 @@ namespace {
 
 // A band read in step with its prediction file, which (for a data graph) gives
 // the shared abscissae. The first point that either file cannot supply ends it.
-std::int32_t read_band(std::int32_t option, bool with_prediction, const std::string& band_name,
+std::int32_t read_band(bool option, bool with_prediction, const std::string& band_name,
                        const std::string& prediction_name, PointArray& band_x, PointArray& band_y,
                        PointArray& prediction_y) {
-    if (option != 1) return 0;
+    if (!option) return 0;
     std::optional<TextReader> prediction;
     if (with_prediction) prediction = TextReader::open(prediction_name, OpenMode::create_if_missing);
     std::optional<TextReader> band = TextReader::open(band_name, OpenMode::create_if_missing);
@@ -52,7 +52,7 @@ void load_curve_files(Viewer& viewer) {
                                    m.lower_band_x, m.lower_band_y, m.lower_prediction_y);
 
     PointSpan<float> sigma(m.data_sigma);
-    if (o.opt_error_bars != 1 || !read_sigma_counted("GRAFIC2.DAT", points, sigma))
+    if (!o.opt_error_bars || !read_sigma_counted("GRAFIC2.DAT", points, sigma))
         for (std::int32_t k = 1; k <= points; ++k) sigma[k] = 0.0f;
 
     if (points == 0) {

@@ -132,7 +132,7 @@ void run_extrapolation(Viewer& viewer) {
     m.new_final_x = m.data_x[m.graph_point_count];
     for (;;) {
         if (!show_extrapolation_dialog(viewer)) {
-            m.graph_options.opt_extrapolate = 0;
+            m.graph_options.opt_extrapolate = false;
             return;
         }
         if (const char* problem = request_problem(m)) {
@@ -184,8 +184,8 @@ bool read_done_marker() {
 void request_curve_files(Viewer& viewer) {
     GraphMemory& m = viewer.graph_memory;
     // The settings dialog that offers extrapolation is shown only with two or more points.
-    if (m.graph_options.opt_extrapolate == 1 && m.graph_point_count >= 2) run_extrapolation(viewer);
-    if (m.graph_point_count >= 1 && m.graph_options.opt_extrapolate == 0) default_curve_request(viewer);
+    if (m.graph_options.opt_extrapolate && m.graph_point_count >= 2) run_extrapolation(viewer);
+    if (m.graph_point_count >= 1 && !m.graph_options.opt_extrapolate) default_curve_request(viewer);
 }
 
 }  // namespace curvola

@@ -56,11 +56,11 @@ bool run_settings_dialog(Viewer& viewer) {
         cancel_build(viewer);
         return false;
     }
-    if (p.dialog_get_logical(settings_dialog::error_bars)) o.opt_error_bars = 1;
-    if (p.dialog_get_logical(settings_dialog::bands)) o.opt_upper_band = o.opt_lower_band = 1;
-    if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = 1;
-    if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = 1;
-    if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = 1;
+    if (p.dialog_get_logical(settings_dialog::error_bars)) o.opt_error_bars = true;
+    if (p.dialog_get_logical(settings_dialog::bands)) o.opt_upper_band = o.opt_lower_band = true;
+    if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = true;
+    if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = true;
+    if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = true;
     if (p.dialog_get_logical(settings_dialog::axes_equal)) viewer.axes_equal_option = 1;
     p.dialog_release();
     viewer.shell_open_tutorial();
@@ -89,11 +89,11 @@ bool run_options_dialog(Viewer& viewer) {
         cancel_build(viewer);
         return false;
     }
-    if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = 1;
-    if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = 1;
+    if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = true;
+    if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = true;
     if (p.dialog_get_logical(options_dialog::axes_equal)) viewer.axes_equal_option = 1;
-    if (read_presence("graf2sup.dat")) o.opt_upper_band = 1;
-    if (read_presence("graf2inf.dat")) o.opt_lower_band = 1;
+    if (read_presence("graf2sup.dat")) o.opt_upper_band = true;
+    if (read_presence("graf2inf.dat")) o.opt_lower_band = true;
     p.dialog_release();
     viewer.shell_open_tutorial();
     return true;

@@ -147,7 +147,7 @@ TEST(AxisTicks, DashedGrid) {
         SCOPED_TRACE(c.name);
         ScriptedPlatform p;
         GraphMemory m = ticked(c.area, 5, 5);
-        m.graph_options.opt_grid = 1;
+        m.graph_options.opt_grid = true;
         draw_axis_ticks(p, m, c.axis, 800, 0);
         const auto colours = p.calls_of("set_color_rgb");
         EXPECT_EQ(colours.size(), 5 * c.dashes_per_tick);
@@ -239,7 +239,7 @@ TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m = ticked(testing::area_800(), 5, 5);
-        m.graph_options.opt_grid = 1;
+        m.graph_options.opt_grid = true;
         m.scaling.scale_question_answer = c.answer;
         m.scaling.x_scale_before_question = c.x_before;
         m.scaling.y_scale_before_question = c.y_before;

@@ -41,8 +41,8 @@ void typical_data_graph(GraphMemory& m) {
     }
     m.npa_prediction_flag = 1;
     GraphOptions& o = m.graph_options;
-    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = 1;
-    o.opt_different_colors = 1;
+    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = true;
+    o.opt_different_colors = true;
 }
 
 struct Graph {

@@ -238,7 +238,7 @@ TEST(ValueRanges, Rules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m;
-        m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = 1;
+        m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = true;
         c.setup(m);
         compute_value_ranges(m);
         EXPECT_FLOAT_EQ(m.scaling.x_value_min, c.x_min);

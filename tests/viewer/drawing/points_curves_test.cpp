@@ -116,7 +116,7 @@ GraphMemory all_curves(int point_count) {
         m.extra_curve_count[k] = 41;
         fill_line(m.extra_curve_x[k], m.extra_curve_y[k], 41);
     }
-    m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = 1;
+    m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = true;
     return m;
 }
 
@@ -181,7 +181,7 @@ TEST(Curves, PausesFollowTheConditionsAlone) {
     GraphMemory m;
     unit_scales(m);
     m.fit_curve_count = -1;  // the curve file did not open
-    m.graph_options.opt_upper_band = 1;
+    m.graph_options.opt_upper_band = true;
     m.upper_band_count = 1;
     draw_curves(p, m, 800);
     EXPECT_EQ(p.slept_ms, 1000);

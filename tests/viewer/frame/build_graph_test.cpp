@@ -22,8 +22,8 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         // What an earlier attempt could have left behind.
-        m.graph_options.opt_grid = 1;
-        m.graph_options.opt_function_colors = 1;
+        m.graph_options.opt_grid = true;
+        m.graph_options.opt_function_colors = true;
         m.new_initial_x = 1.0f;
         m.new_final_x = 2.0f;
         m.new_point_count = 7;
@@ -31,8 +31,8 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
         scene.viewer.build_graph();
 
         EXPECT_EQ(scene.viewer.build_mode, 0);
-        EXPECT_EQ(m.graph_options.opt_grid, 0);
-        EXPECT_EQ(m.graph_options.opt_function_colors, 0);
+        EXPECT_FALSE(m.graph_options.opt_grid);
+        EXPECT_FALSE(m.graph_options.opt_function_colors);
         EXPECT_EQ(m.new_initial_x, blank_field_real);
         EXPECT_EQ(m.new_final_x, blank_field_real);
         EXPECT_EQ(m.new_point_count, 250);

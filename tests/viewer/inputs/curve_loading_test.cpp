@@ -36,8 +36,8 @@ TEST(CurveLoading, BandTakesItsAbscissaeFromThePredictionFile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         LoadingScene s;
-        s.memory.graph_options.opt_upper_band = 1;
-        s.memory.graph_options.opt_lower_band = 1;
+        s.memory.graph_options.opt_upper_band = true;
+        s.memory.graph_options.opt_lower_band = true;
         s.dir.write("GRAF2SUP.DAT", numbered_points(c.band_lines, 1.0, 7.0));
         s.dir.write("Predict_sup.dat", numbered_points(c.prediction_lines, 1.5, 8.0));
         s.dir.write("GRAF2INF.DAT", numbered_points(c.band_lines, 1.0, 3.0));
@@ -72,7 +72,7 @@ TEST(CurveLoading, FittedCurveAndBandsSwitchedOff) {
 
 TEST(CurveLoading, FilesThatCannotBeOpened) {
     LoadingScene s;
-    s.memory.graph_options.opt_upper_band = 1;
+    s.memory.graph_options.opt_upper_band = true;
     std::filesystem::create_directory(s.dir.path() / "GRAFIC3.DAT");
     std::filesystem::create_directory(s.dir.path() / "GRAF2SUP.DAT");
     load_curve_files(s.viewer);
@@ -101,7 +101,7 @@ TEST(CurveLoading, ErrorBarsFromTheThirdNumber) {
         InputsScene s;
         s.set_data_x({1, 2, 3});
         s.memory.data_sigma.fill(9.0f);  // left by an earlier graph
-        s.memory.graph_options.opt_error_bars = c.error_bars ? 1 : 0;
+        s.memory.graph_options.opt_error_bars = c.error_bars;
         if (c.file) s.dir.write("GRAFIC2.DAT", c.file);
         load_curve_files(s.viewer);
         for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.memory.data_sigma[k], c.sigma[k]) << "point " << k;
@@ -112,7 +112,7 @@ TEST(CurveLoading, ErrorBarsFromTheThirdNumber) {
 TEST(CurveLoading, ExtraCurvesOfAFunctionGraph) {
     InputsScene s;
     s.memory.graph_point_count = 0;
-    s.memory.graph_options.opt_upper_band = 1;
+    s.memory.graph_options.opt_upper_band = true;
     s.dir.write("graf_4.dat", numbered_points(3, 0.0, 1.0));
     s.dir.write("graf_6.dat", lines_of({"1 1", "2 2", "heading", "3 3"}));
     s.dir.write("graf2sup.dat", numbered_points(4, 1.0, 5.0));

@@ -19,7 +19,7 @@ struct ExtrapolationScene : InputsScene {
     ExtrapolationScene() {
         dir.copy_from(inputs_fixture("ten-points"));
         set_data_x({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        memory.graph_options.opt_extrapolate = 1;
+        memory.graph_options.opt_extrapolate = true;
     }
     void answer(std::map<int, std::string> texts, int press = dialog_ok) {
         platform.dialog_script.push_back({106, std::move(texts), {}, press});
@@ -53,7 +53,7 @@ TEST(CurveRequest, CancelGivesTheDefaultRequest) {
     ExtrapolationScene s;
     s.answer({}, dialog_cancel);
     request_curve_files(s.viewer);
-    EXPECT_EQ(s.memory.graph_options.opt_extrapolate, 0);
+    EXPECT_FALSE(s.memory.graph_options.opt_extrapolate);
     EXPECT_EQ(s.memory.new_initial_x, 1.0f);
     EXPECT_EQ(s.memory.new_final_x, 10.0f);
     EXPECT_EQ(s.memory.new_point_count, 41);
@@ -126,7 +126,7 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
         } else {
             EXPECT_TRUE(s.platform.messages.empty());
             EXPECT_EQ(s.platform.dialogs.size(), 1u);
-            EXPECT_EQ(s.memory.graph_options.opt_extrapolate, 1);
+            EXPECT_TRUE(s.memory.graph_options.opt_extrapolate);
             EXPECT_EQ(s.memory.new_initial_x, c.initial_x);
             EXPECT_EQ(s.memory.new_final_x, c.final_x);
             EXPECT_EQ(s.memory.new_point_count, c.point_count);

@@ -41,12 +41,12 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
         EXPECT_FALSE(shown.states.at(box)) << box;
     }
     const GraphOptions& o = s.memory.graph_options;
-    EXPECT_EQ(o.opt_error_bars, 1);
-    EXPECT_EQ(o.opt_upper_band, 1);
-    EXPECT_EQ(o.opt_lower_band, 1);
-    EXPECT_EQ(o.opt_grid, 0);
-    EXPECT_EQ(o.opt_extrapolate, 0);
-    EXPECT_EQ(o.opt_different_colors, 0);
+    EXPECT_TRUE(o.opt_error_bars);
+    EXPECT_TRUE(o.opt_upper_band);
+    EXPECT_TRUE(o.opt_lower_band);
+    EXPECT_FALSE(o.opt_grid);
+    EXPECT_FALSE(o.opt_extrapolate);
+    EXPECT_FALSE(o.opt_different_colors);
     EXPECT_EQ(s.viewer.axes_equal_option, 1);
 }
 
@@ -83,8 +83,8 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     EXPECT_EQ(s.platform.dialogs[0].template_id, 107);
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
-    EXPECT_EQ(s.memory.graph_options.opt_grid, 1);
-    EXPECT_EQ(s.memory.graph_options.opt_function_colors, 1);
+    EXPECT_TRUE(s.memory.graph_options.opt_grid);
+    EXPECT_TRUE(s.memory.graph_options.opt_function_colors);
     EXPECT_EQ(s.viewer.axes_equal_option, 1);
     EXPECT_EQ(s.memory.npa_prediction_flag, 1);
     EXPECT_EQ(s.memory.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
@@ -100,7 +100,7 @@ TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
     ASSERT_TRUE(shown.enabled.count(1006));
     EXPECT_FALSE(shown.enabled.at(1006));
     EXPECT_FALSE(shown.states.count(1006));
-    EXPECT_EQ(s.memory.graph_options.opt_grid, 0);
+    EXPECT_FALSE(s.memory.graph_options.opt_grid);
     EXPECT_EQ(s.memory.graph_point_count, 0);
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
 }
@@ -110,8 +110,8 @@ TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
     s.dir.write("graf2sup.dat", lines_of({"heading", "1 2"}));
     s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
-    EXPECT_EQ(s.memory.graph_options.opt_upper_band, 1);
-    EXPECT_EQ(s.memory.graph_options.opt_lower_band, 0);
+    EXPECT_TRUE(s.memory.graph_options.opt_upper_band);
+    EXPECT_FALSE(s.memory.graph_options.opt_lower_band);
     EXPECT_FALSE(s.dir.exists("graf2inf.dat"));
 }
 
