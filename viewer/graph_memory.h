@@ -53,25 +53,30 @@ inline bool describes_histogram(std::string_view npa_text) {
     return npa_text.substr(0, mark.size()) == mark;
 }
 
-struct GraphMemory {
-    // Data points (GRAFIC1.DAT) and their error bars (GRAFIC2.DAT).
+// Data points ("GRAFIC1.DAT") and their error bars ("GRAFIC2.DAT").
+struct DataPoints {
     PointArray data_x{}, data_y{}, data_sigma{};
     std::int32_t graph_point_count = 0;
+};
 
-    // Fitted curve, bands and prediction bands.
+// The fitted curve, its confidence bands and prediction bands.
+struct FittedCurves {
     PointArray fit_curve_x{}, fit_curve_y{};
     PointArray upper_band_x{}, upper_band_y{}, upper_prediction_y{};
     PointArray lower_band_x{}, lower_band_y{}, lower_prediction_y{};
     std::int32_t fit_curve_count = 0;
     std::int32_t upper_band_count = 0;
     std::int32_t lower_band_count = 0;
+};
 
-    // Prepared curves of a function graph, k = 1 to 3 (entry 0 unused).
+// The prepared curves of a function graph, k = 1 to 3 (entry 0 unused).
+struct FunctionCurves {
     std::array<PointArray, 4> extra_curve_x{}, extra_curve_y{};
     std::array<std::int32_t, 4> extra_curve_count{};
+};
 
-    // Options and what the build took from "iteste.npa" and "results.txt".
-    GraphOptions graph_options;
+// What the build took from "iteste.npa" and the fitted values of "results.txt".
+struct FunctionDescription {
     std::int32_t npa_kind = 0;
     std::int32_t npa_prediction_flag = 0;
     std::string npa_text = std::string(256, ' ');
@@ -79,22 +84,33 @@ struct GraphMemory {
     std::string function_text = std::string(150, ' ');
     std::vector<float> fitted_values;
     std::int32_t fitted_value_count = 0;
+};
 
-    // The extrapolation request.
+// The interval and point count the curve is recomputed over.
+struct ExtrapolationRequest {
     float new_initial_x = 0.0f;
     float new_final_x = 0.0f;
     std::int32_t new_point_count = 0;
     std::int32_t reading_failed = 0;  // a dialog field was unreadable at its latest closing
+};
 
-    // The range check's own copy of the curve files, in double precision.
+// The range check's own copy of the curve files, in double precision.
+struct RangeCheckCopy {
     std::array<double, max_points + 1> range_check_x{}, range_check_y{};
     std::int32_t range_check_count = 0;
+};
 
-    // Plot area, value ranges, axis scaling and tick labels.
+struct GraphMemory {
+    DataPoints data_points;
+    FittedCurves fitted_curves;
+    FunctionCurves function_curves;
+    GraphOptions graph_options;
+    FunctionDescription function_description;
+    ExtrapolationRequest extrapolation_request;
+    RangeCheckCopy range_check;
     PlotArea plot_area;
-    ScalingState scaling;
-
-    Captions captions;  // captions.legend_text is the legend line of the build
+    ScalingState scaling;  // value ranges, axis scaling and tick labels
+    Captions captions;     // captions.legend_text is the legend line of the build
 };
 
 }  // namespace curvola

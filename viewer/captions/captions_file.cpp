@@ -55,7 +55,7 @@ void write_default_captions(Viewer& viewer) {
         quoted(without_trailing_blanks(memory.captions.legend_text)),
         " " + quoted(default_x_axis_title),
         " " + quoted(default_y_axis_title(memory)),
-        quoted(padded_to(memory.function_text, 150)),
+        quoted(padded_to(memory.function_description.function_text, 150)),
     };
     write_captions_file(viewer, lines);
 }

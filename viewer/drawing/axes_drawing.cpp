@@ -36,16 +36,15 @@ float minor_step(int length, int count) {
     return static_cast<float>(static_cast<double>(length) / (10 * count - 10));
 }
 
-void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
-    const PlotArea& a = m.plot_area;
-    const ScalingState& s = m.scaling;
+void draw_x_ticks(Platform& p, const PlotArea& a, const ScalingState& s, bool grid,
+                  const TickLook& look) {
     const int count = std::min(s.x.tick_count, max_ticks);
     const float minor = minor_step(a.right - a.left, count);
     int c = a.left;
     for (int k = 1; k <= count; ++k) {
         for (int cc = c - 1; cc <= c + 1; ++cc)
             draw_segment(p, cc, a.bottom, cc, a.bottom + look.major_length);
-        if (m.graph_options.opt_grid) {
+        if (grid) {
             const int dashes = (a.bottom - a.top + 10) / 10;
             for (int j = 0; j < dashes; ++j) {
                 const int y = a.bottom - 10 * j;
@@ -67,16 +66,15 @@ void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
     }
 }
 
-void draw_y_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
-    const PlotArea& a = m.plot_area;
-    const ScalingState& s = m.scaling;
+void draw_y_ticks(Platform& p, const PlotArea& a, const ScalingState& s, bool grid,
+                  const TickLook& look) {
     const int count = std::min(s.y.tick_count, max_ticks);
     const float minor = minor_step(a.bottom - a.top, count);
     int r = a.bottom;
     for (int k = 1; k <= count; ++k) {
         for (int rr = r + 1; rr >= r - 1; --rr)
             draw_segment(p, a.left, rr, a.left - look.major_length, rr);
-        if (m.graph_options.opt_grid) {
+        if (grid) {
             const int dashes = (a.right - a.left + 10) / 10;
             for (int j = 0; j < dashes; ++j) {
                 const int x = a.left + 10 * j;
@@ -105,10 +103,9 @@ void draw_segment(Platform& platform, int x1, int y1, int x2, int y2) {
     platform.draw_line_to(x2, y2);
 }
 
-void draw_axis_lines(Platform& p, const GraphMemory& m) {
-    const PlotArea& a = m.plot_area;
-    const int row = m.scaling.x_axis_row();
-    const int column = m.scaling.y_axis_column();
+void draw_axis_lines(Platform& p, const PlotArea& a, const ScalingState& s) {
+    const int row = s.x_axis_row();
+    const int column = s.y_axis_column();
     for (int d = -1; d <= 1; ++d) draw_segment(p, a.left, shifted(row, d), a.right, shifted(row, d));
     for (int d = -1; d <= 1; ++d)
         draw_segment(p, shifted(column, d), a.bottom, shifted(column, d), a.top);
@@ -128,14 +125,15 @@ bool axis_ticks_skipped(const ScalingState& s, Axis axis) {
                            : s.y_scale_before_question > s.x_scale_before_question;
 }
 
-void draw_axis_ticks(Platform& platform, const GraphMemory& memory, Axis axis, int width,
+void draw_axis_ticks(Platform& platform, const PlotArea& area, const ScalingState& scaling,
+                     const GraphOptions& options, Axis axis, int width,
                      std::int32_t axes_equal_option) {
-    if (axis_ticks_skipped(memory.scaling, axis)) return;
+    if (axis_ticks_skipped(scaling, axis)) return;
     const TickLook look = tick_look(width, axes_equal_option);
     if (axis == Axis::x)
-        draw_x_ticks(platform, memory, look);
+        draw_x_ticks(platform, area, scaling, options.opt_grid, look);
     else
-        draw_y_ticks(platform, memory, look);
+        draw_y_ticks(platform, area, scaling, options.opt_grid, look);
 }
 
 }  // namespace curvola

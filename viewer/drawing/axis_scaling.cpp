@@ -245,10 +245,9 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     return a;
 }
 
-void scale_axes(GraphMemory& memory) {
-    ScalingState& s = memory.scaling;
-    s.x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, memory.plot_area);
-    s.y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, memory.plot_area);
+void scale_axes(ScalingState& s, const PlotArea& area) {
+    s.x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, area);
+    s.y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, area);
 }
 
 int x_label_digits(int width, std::int32_t axes_equal_option) {

@@ -1,13 +1,10 @@
 #include "viewer/drawing/coordinates.h"
 
 #include "runtime/numbers.h"
-#include "viewer/graph_memory.h"
 
 namespace curvola {
 
-std::int32_t map_x_to_column(const GraphMemory& memory, double x) {
-    const ScalingState& s = memory.scaling;
-    const PlotArea& area = memory.plot_area;
+std::int32_t map_x_to_column(const ScalingState& s, const PlotArea& area, double x) {
     const double scale = s.x.scale;
     double column;
     if (s.x.axis_case == AxisCase::positive)
@@ -21,9 +18,7 @@ std::int32_t map_x_to_column(const GraphMemory& memory, double x) {
     return truncate_to_int(column);
 }
 
-std::int32_t map_y_to_row(const GraphMemory& memory, double y) {
-    const ScalingState& s = memory.scaling;
-    const PlotArea& area = memory.plot_area;
+std::int32_t map_y_to_row(const ScalingState& s, const PlotArea& area, double y) {
     const double scale = s.y.scale;
     double row;
     if (s.y.axis_case == AxisCase::positive)

@@ -38,8 +38,8 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
         world.dir.write("NOMES", "old line\r\n");
         GraphMemory& memory = world.viewer.graph_memory;
         memory.captions.legend_text = blank_padded(c.legend_text, 180);
-        memory.function_text = blank_padded(c.function_text, 150);
-        memory.npa_text_trimmed = blank_padded(c.npa_text_trimmed, 256);
+        memory.function_description.function_text = blank_padded(c.function_text, 150);
+        memory.function_description.npa_text_trimmed = blank_padded(c.npa_text_trimmed, 256);
 
         write_default_captions(world.viewer);
 
@@ -52,7 +52,7 @@ TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
     CaptionWorld world;
     GraphMemory& memory = world.viewer.graph_memory;
     memory.captions.legend_text = blank_padded("A=0.1500E+01", 180);
-    memory.function_text = blank_padded("y = a*x", 150);
+    memory.function_description.function_text = blank_padded("y = a*x", 150);
     write_default_captions(world.viewer);
     memory.captions.legend_text = blank_padded("stale", 180);
 

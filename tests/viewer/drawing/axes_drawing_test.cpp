@@ -10,6 +10,8 @@
 namespace curvola {
 namespace {
 
+using testing::draw_axis_lines;
+using testing::draw_axis_ticks;
 using testing::Segment;
 using testing::segments_of;
 

@@ -164,7 +164,7 @@ TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     m.scaling.x_value_max = 3;
     m.scaling.y_value_min = -3;
     m.scaling.y_value_max = 2;
-    scale_axes(m);
+    scale_axes(m.scaling, m.plot_area);
     const ScalingState& s = m.scaling;
     EXPECT_EQ(s.x.axis_case, AxisCase::both);
     EXPECT_EQ(s.x.tick_count, 6);

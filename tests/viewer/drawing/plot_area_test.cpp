@@ -13,6 +13,7 @@
 namespace curvola {
 namespace {
 
+using testing::compute_value_ranges;
 using testing::set_points;
 
 TEST(PlotArea, ByCanvasSize) {
@@ -48,23 +49,23 @@ struct RangeCase {
 
 // Three data points at x 1, 2, 3 with y 1, 3, 5 and a fitted curve through them.
 void data_graph(GraphMemory& m) {
-    m.graph_point_count = 3;
-    set_points(m.data_x, {1, 2, 3});
-    set_points(m.data_y, {1, 3, 5});
-    m.fit_curve_count = 3;
-    set_points(m.fit_curve_x, {1, 2, 3});
-    set_points(m.fit_curve_y, {1, 3, 5});
+    m.data_points.graph_point_count = 3;
+    set_points(m.data_points.data_x, {1, 2, 3});
+    set_points(m.data_points.data_y, {1, 3, 5});
+    m.fitted_curves.fit_curve_count = 3;
+    set_points(m.fitted_curves.fit_curve_x, {1, 2, 3});
+    set_points(m.fitted_curves.fit_curve_y, {1, 3, 5});
 }
 
 // Upper and lower bands over the data graph's abscissae.
 void bands(GraphMemory& m) {
-    m.upper_band_count = m.lower_band_count = 3;
-    set_points(m.upper_band_x, {0.5f, 2, 3.5f});
-    set_points(m.lower_band_x, {0.5f, 2, 3.5f});
-    set_points(m.upper_band_y, {2, 4, 6});
-    set_points(m.lower_band_y, {0, 2, 4});
-    set_points(m.upper_prediction_y, {3, 5, 7});
-    set_points(m.lower_prediction_y, {-1, 1, 3});
+    m.fitted_curves.upper_band_count = m.fitted_curves.lower_band_count = 3;
+    set_points(m.fitted_curves.upper_band_x, {0.5f, 2, 3.5f});
+    set_points(m.fitted_curves.lower_band_x, {0.5f, 2, 3.5f});
+    set_points(m.fitted_curves.upper_band_y, {2, 4, 6});
+    set_points(m.fitted_curves.lower_band_y, {0, 2, 4});
+    set_points(m.fitted_curves.upper_prediction_y, {3, 5, 7});
+    set_points(m.fitted_curves.lower_prediction_y, {-1, 1, 3});
 }
 
 TEST(ValueRanges, Rules) {
@@ -74,20 +75,20 @@ TEST(ValueRanges, Rules) {
         {"error bars reach the range",
          [](GraphMemory& m) {
              data_graph(m);
-             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = 0.5f;
+             for (int i = 1; i <= 3; ++i) m.data_points.data_sigma[i] = 0.5f;
          },
          1, 3, 0.5f, 5.5f},
         {"a negative sigma reaches as far as its absolute value",
          [](GraphMemory& m) {
              data_graph(m);
-             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = -0.5f;
+             for (int i = 1; i <= 3; ++i) m.data_points.data_sigma[i] = -0.5f;
          },
          1, 3, 0.5f, 5.5f},
         {"the curve beyond the data",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.fit_curve_x, {0, 2, 4});
-             set_points(m.fit_curve_y, {0, 3, 6});
+             set_points(m.fitted_curves.fit_curve_x, {0, 2, 4});
+             set_points(m.fitted_curves.fit_curve_y, {0, 3, 6});
          },
          0, 4, 0, 6},
         {"confidence bands without the prediction flag",
@@ -100,138 +101,138 @@ TEST(ValueRanges, Rules) {
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.npa_prediction_flag = 1;
+             m.function_description.npa_prediction_flag = 1;
          },
          0.5f, 3.5f, -1, 7, 1, 1},
         {"empty band files switch their options off",
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.upper_band_count = 0;
-             m.lower_band_count = -1;
+             m.fitted_curves.upper_band_count = 0;
+             m.fitted_curves.lower_band_count = -1;
          },
          1, 3, 1, 5},
         {"bands of different lengths use their own counts",
          [](GraphMemory& m) {
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {1, 2});
-             m.upper_band_count = 3;
-             set_points(m.upper_band_x, {0, 1, 9});
-             set_points(m.upper_band_y, {1, 2, 3});
-             m.lower_band_count = 1;
-             set_points(m.lower_band_x, {-1, -50});
-             set_points(m.lower_band_y, {0, -50});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {1, 2});
+             m.fitted_curves.upper_band_count = 3;
+             set_points(m.fitted_curves.upper_band_x, {0, 1, 9});
+             set_points(m.fitted_curves.upper_band_y, {1, 2, 3});
+             m.fitted_curves.lower_band_count = 1;
+             set_points(m.fitted_curves.lower_band_x, {-1, -50});
+             set_points(m.fitted_curves.lower_band_y, {0, -50});
          },
          -1, 9, 0, 3, 1, 1},
         {"all ordinates negative with bands",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_y, {-9, -8, -7});
-             set_points(m.fit_curve_y, {-9, -8, -7});
-             m.upper_band_count = m.lower_band_count = 3;
-             set_points(m.upper_band_x, {1, 2, 3});
-             set_points(m.lower_band_x, {1, 2, 3});
-             set_points(m.upper_band_y, {-6, -5, -4});
-             set_points(m.lower_band_y, {-10, -9, -8});
+             set_points(m.data_points.data_y, {-9, -8, -7});
+             set_points(m.fitted_curves.fit_curve_y, {-9, -8, -7});
+             m.fitted_curves.upper_band_count = m.fitted_curves.lower_band_count = 3;
+             set_points(m.fitted_curves.upper_band_x, {1, 2, 3});
+             set_points(m.fitted_curves.lower_band_x, {1, 2, 3});
+             set_points(m.fitted_curves.upper_band_y, {-6, -5, -4});
+             set_points(m.fitted_curves.lower_band_y, {-10, -9, -8});
          },
          1, 3, -10, -4, 1, 1},
         {"a function graph ignores the data arrays",
          [](GraphMemory& m) {
-             set_points(m.data_x, {-100, 100});
-             set_points(m.data_y, {-100, 100});
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, 4});
-             m.extra_curve_count[2] = 2;
-             set_points(m.extra_curve_x[2], {0, 5});
-             set_points(m.extra_curve_y[2], {-1, 2});
+             set_points(m.data_points.data_x, {-100, 100});
+             set_points(m.data_points.data_y, {-100, 100});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, 4});
+             m.function_curves.extra_curve_count[2] = 2;
+             set_points(m.function_curves.extra_curve_x[2], {0, 5});
+             set_points(m.function_curves.extra_curve_y[2], {-1, 2});
          },
          0, 5, -1, 4},
         {"an unopened data file is no data",
          [](GraphMemory& m) {
-             set_points(m.data_x, {-100});
-             set_points(m.data_y, {-100});
-             m.graph_point_count = -1;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, 4});
+             set_points(m.data_points.data_x, {-100});
+             set_points(m.data_points.data_y, {-100});
+             m.data_points.graph_point_count = -1;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, 4});
          },
          1, 2, 3, 4},
         {"an empty fitted curve enters no range",
          [](GraphMemory& m) {
-             set_points(m.fit_curve_x, {100});  // left over from an earlier build
-             set_points(m.fit_curve_y, {100});
-             m.fit_curve_count = 0;
-             m.extra_curve_count[1] = 2;
-             set_points(m.extra_curve_x[1], {2, 4});
-             set_points(m.extra_curve_y[1], {1, 3});
+             set_points(m.fitted_curves.fit_curve_x, {100});  // left over from an earlier build
+             set_points(m.fitted_curves.fit_curve_y, {100});
+             m.fitted_curves.fit_curve_count = 0;
+             m.function_curves.extra_curve_count[1] = 2;
+             set_points(m.function_curves.extra_curve_x[1], {2, 4});
+             set_points(m.function_curves.extra_curve_y[1], {1, 3});
          },
          2, 4, 1, 3},
         {"a NaN ordinate is passed over",
          [](GraphMemory& m) {
              data_graph(m);
-             m.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
+             m.fitted_curves.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
          },
          1, 3, 1, 5},
         // Infinities, like NaNs, are passed over, so the finite points keep their axis.
         {"infinite data values are passed over",
          [](GraphMemory& m) {
              data_graph(m);
-             m.data_x[2] = -inf;
-             m.data_y[3] = inf;
+             m.data_points.data_x[2] = -inf;
+             m.data_points.data_y[3] = inf;
          },
          1, 3, 1, 5},
         {"an error bar whose end overflows is passed over at that end",
          [](GraphMemory& m) {
              data_graph(m);
-             m.data_y[2] = 3e38f;
-             m.data_sigma[2] = 1e38f;  // 3e38 + 1e38 overflows; 3e38 - 1e38 is 2e38
-             m.fit_curve_count = 0;
+             m.data_points.data_y[2] = 3e38f;
+             m.data_points.data_sigma[2] = 1e38f;  // 3e38 + 1e38 overflows; 3e38 - 1e38 is 2e38
+             m.fitted_curves.fit_curve_count = 0;
          },
          1, 3, 1, 2e38f},
         {"an infinite prediction band is passed over",
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.npa_prediction_flag = 1;
-             m.upper_prediction_y[2] = inf;
-             m.lower_prediction_y[2] = -inf;
+             m.function_description.npa_prediction_flag = 1;
+             m.fitted_curves.upper_prediction_y[2] = inf;
+             m.fitted_curves.lower_prediction_y[2] = -inf;
          },
          0.5f, 3.5f, -1, 7, 1, 1},
         {"infinite values of a function graph's curves are passed over",
          [](GraphMemory& m) {
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, -inf});
-             m.extra_curve_count[3] = 3;
-             set_points(m.extra_curve_x[3], {inf, 0, 5});
-             set_points(m.extra_curve_y[3], {-1, inf, 2});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, -inf});
+             m.function_curves.extra_curve_count[3] = 3;
+             set_points(m.function_curves.extra_curve_x[3], {inf, 0, 5});
+             set_points(m.function_curves.extra_curve_y[3], {-1, inf, 2});
          },
          0, 5, -1, 3},
         // Degenerate x ranges are widened around their value.
         {"all abscissae 3",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {3, 3, 3});
-             set_points(m.fit_curve_x, {3, 3, 3});
+             set_points(m.data_points.data_x, {3, 3, 3});
+             set_points(m.fitted_curves.fit_curve_x, {3, 3, 3});
          },
          1.5f, 4.5f, 1, 5},
         {"all abscissae -3",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {-3, -3, -3});
-             set_points(m.fit_curve_x, {-3, -3, -3});
+             set_points(m.data_points.data_x, {-3, -3, -3});
+             set_points(m.fitted_curves.fit_curve_x, {-3, -3, -3});
          },
          -4.5f, -1.5f, 1, 5},
         {"all abscissae 0",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {0, 0, 0});
-             set_points(m.fit_curve_x, {0, 0, 0});
+             set_points(m.data_points.data_x, {0, 0, 0});
+             set_points(m.fitted_curves.fit_curve_x, {0, 0, 0});
          },
          -2, 2, 1, 5},
     };
@@ -280,8 +281,8 @@ TEST(Coordinates, ByAxisCase) {
         s.x.axis_end = s.y.axis_end = c.end;
         s.x.scale = s.y.scale = c.scale;
         s.x.axis_line = s.y.axis_line = c.axis_line;
-        EXPECT_EQ(map_x_to_column(m, c.value), c.column);
-        EXPECT_EQ(map_y_to_row(m, c.value), c.row);
+        EXPECT_EQ(map_x_to_column(m.scaling, m.plot_area, c.value), c.column);
+        EXPECT_EQ(map_y_to_row(m.scaling, m.plot_area, c.value), c.row);
     }
 }
 

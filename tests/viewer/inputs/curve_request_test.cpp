@@ -54,9 +54,9 @@ TEST(CurveRequest, CancelGivesTheDefaultRequest) {
     s.answer({}, dialog_cancel);
     request_curve_files(s.viewer);
     EXPECT_FALSE(s.memory.graph_options.opt_extrapolate);
-    EXPECT_EQ(s.memory.new_initial_x, 1.0f);
-    EXPECT_EQ(s.memory.new_final_x, 10.0f);
-    EXPECT_EQ(s.memory.new_point_count, 41);
+    EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, 1.0f);
+    EXPECT_EQ(s.memory.extrapolation_request.new_final_x, 10.0f);
+    EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);
     EXPECT_TRUE(s.platform.messages.empty());
     EXPECT_FALSE(s.dir.exists("inifim.d"));
     EXPECT_FALSE(s.dir.exists("avs"));
@@ -121,15 +121,15 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
             EXPECT_EQ(shown(1009), c.point_count == blank_field_integer
                                        ? std::nullopt
                                        : std::optional(format_free_integer(c.point_count)));
-            EXPECT_EQ(s.memory.new_point_count, 41);  // the default request after Cancel
+            EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);  // the default request after Cancel
             EXPECT_EQ(s.platform.shell_requests, 3);    // after each closing and after the message
         } else {
             EXPECT_TRUE(s.platform.messages.empty());
             EXPECT_EQ(s.platform.dialogs.size(), 1u);
             EXPECT_TRUE(s.memory.graph_options.opt_extrapolate);
-            EXPECT_EQ(s.memory.new_initial_x, c.initial_x);
-            EXPECT_EQ(s.memory.new_final_x, c.final_x);
-            EXPECT_EQ(s.memory.new_point_count, c.point_count);
+            EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, c.initial_x);
+            EXPECT_EQ(s.memory.extrapolation_request.new_final_x, c.final_x);
+            EXPECT_EQ(s.memory.extrapolation_request.new_point_count, c.point_count);
             EXPECT_FALSE(s.dir.exists("inifim.d"));
             EXPECT_FALSE(s.dir.exists("avs"));
             EXPECT_EQ(s.platform.shell_requests, 1);
@@ -157,14 +157,14 @@ TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
         s.set_data_x({3.5f});
         request_curve_files(s.viewer);
         EXPECT_TRUE(s.platform.dialogs.empty());
-        EXPECT_EQ(s.memory.new_initial_x, 3.5f);
-        EXPECT_EQ(s.memory.new_final_x, 3.5f);
-        EXPECT_EQ(s.memory.new_point_count, 41);
+        EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, 3.5f);
+        EXPECT_EQ(s.memory.extrapolation_request.new_final_x, 3.5f);
+        EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);
     }
     for (std::int32_t count : {0, -1}) {
         SCOPED_TRACE(count);
         InputsScene s;  // no fit files: calling the curve builder would end the program
-        s.memory.graph_point_count = count;
+        s.memory.data_points.graph_point_count = count;
         EXPECT_NO_THROW(request_curve_files(s.viewer));
         EXPECT_FALSE(s.dir.exists("inifim.d"));
         EXPECT_TRUE(s.platform.calls.empty());

@@ -31,8 +31,8 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
 
-    EXPECT_EQ(s.memory.graph_point_count, 3);
-    EXPECT_EQ(s.memory.data_y[3], 9.0f);
+    EXPECT_EQ(s.memory.data_points.graph_point_count, 3);
+    EXPECT_EQ(s.memory.data_points.data_y[3], 9.0f);
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const ShownDialog& shown = s.platform.dialogs[0];
     EXPECT_EQ(shown.template_id, 102);
@@ -86,8 +86,8 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     EXPECT_TRUE(s.memory.graph_options.opt_grid);
     EXPECT_TRUE(s.memory.graph_options.opt_function_colors);
     EXPECT_EQ(s.viewer.axes_equal_option, 1);
-    EXPECT_EQ(s.memory.npa_prediction_flag, 1);
-    EXPECT_EQ(s.memory.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
+    EXPECT_EQ(s.memory.function_description.npa_prediction_flag, 1);
+    EXPECT_EQ(s.memory.function_description.function_text, std::string("   Y  = A*EXP(B*X)").append(132, ' '));
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
 }
 
@@ -101,7 +101,7 @@ TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
     EXPECT_FALSE(shown.enabled.at(1006));
     EXPECT_FALSE(shown.states.count(1006));
     EXPECT_FALSE(s.memory.graph_options.opt_grid);
-    EXPECT_EQ(s.memory.graph_point_count, 0);
+    EXPECT_EQ(s.memory.data_points.graph_point_count, 0);
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
 }
 
@@ -141,13 +141,13 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
         InputsScene s;
-        s.memory.fitted_value_count = -5;
+        s.memory.function_description.fitted_value_count = -5;
         if (c.results) s.dir.write("results.txt", c.results);
         s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(trimmed(s.memory.captions.legend_text), c.legend);
         EXPECT_EQ(s.memory.captions.legend_text.size(), 180u);
-        EXPECT_EQ(s.memory.fitted_value_count, c.count);
+        EXPECT_EQ(s.memory.function_description.fitted_value_count, c.count);
         EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
     }
 }
