@@ -113,8 +113,8 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
     EXPECT_TRUE(not_white(m.plot_area.left, mid_row)) << "left edge of the frame";
     EXPECT_TRUE(not_white(m.plot_area.right, mid_row)) << "right edge of the frame";
     auto pixel_of = [&](float x, float y) {
-        return not_white(map_x_to_column(m.scaling, m.plot_area, x),
-                         map_y_to_row(m.scaling, m.plot_area, y));
+        const PlotMap map = plot_map(m.scaling, m.plot_area);
+        return not_white(map.column(x), map.row(y));
     };
     EXPECT_TRUE(pixel_of(m.data_points.data_x[5], m.data_points.data_y[5])) << "data point 5";
     EXPECT_TRUE(pixel_of(m.fitted_curves.fit_curve_x[30], m.fitted_curves.fit_curve_y[30]))

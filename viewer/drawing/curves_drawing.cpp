@@ -3,7 +3,6 @@
 
 #include "platform/platform.h"
 #include "viewer/canvas_sizes.h"
-#include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
@@ -46,8 +45,7 @@ struct CurveCanvas {
     Platform& platform;
     const GraphOptions& options;
     std::int32_t graph_point_count;
-    const PlotArea& area;
-    const ScalingState& scaling;
+    const PlotMap& map;
     int width;
 };
 
@@ -68,10 +66,10 @@ void draw_curve(const CurveCanvas& g, const PointArray& x, const PointArray& y, 
         // A dashed curve draws the segments 1-2, 3-4, 5-6 and so on.
         if (look.odd_segments_only && i % 2 == 0) continue;
         const auto k = static_cast<std::size_t>(i);
-        const int c1 = map_x_to_column(g.scaling, g.area, x[k]);
-        const int r1 = map_y_to_row(g.scaling, g.area, y[k]);
-        const int c2 = map_x_to_column(g.scaling, g.area, x[k + 1]);
-        const int r2 = map_y_to_row(g.scaling, g.area, y[k + 1]);
+        const int c1 = g.map.column(x[k]);
+        const int r1 = g.map.row(y[k]);
+        const int c2 = g.map.column(x[k + 1]);
+        const int r2 = g.map.row(y[k + 1]);
         draw_segment(p, c1, r1, c2, r2);
         for (const Offset& o : offsets)
             draw_segment(p, shifted(c1, o.dx), shifted(r1, o.dy), shifted(c2, o.dx),
@@ -82,9 +80,9 @@ void draw_curve(const CurveCanvas& g, const PointArray& x, const PointArray& y, 
 }  // namespace
 
 void draw_curves(Platform& p, const FittedCurves& f, const FunctionCurves& extra,
-                 const GraphOptions& options, std::int32_t graph_point_count,
-                 const PlotArea& area, const ScalingState& scaling, int width) {
-    const CurveCanvas g{p, options, graph_point_count, area, scaling, width};
+                 const GraphOptions& options, std::int32_t graph_point_count, const PlotMap& map,
+                 int width) {
+    const CurveCanvas g{p, options, graph_point_count, map, width};
     const bool data_graph = graph_point_count > 0;
     draw_curve(g, f.fit_curve_x, f.fit_curve_y, f.fit_curve_count, {5, 5, false, Thickening::a});
     if (options.opt_upper_band)
@@ -105,8 +103,8 @@ void draw_curves(Platform& p, const FittedCurves& f, const FunctionCurves& extra
                                           {8, no_colour, false, Thickening::b}};
     for (std::size_t k = 1; k <= 3; ++k)
         if (extra.extra_curve_count[k] > 0)
-            draw_curve(g, extra.extra_curve_x[k], extra.extra_curve_y[k], extra.extra_curve_count[k],
-                       extra_looks[k]);
+            draw_curve(g, extra.extra_curve_x[k], extra.extra_curve_y[k],
+                       extra.extra_curve_count[k], extra_looks[k]);
 }
 
 }  // namespace curvola

@@ -31,9 +31,10 @@ void draw_graph(Viewer& viewer) {
         draw_axis_ticks(platform, area, scaling, m.graph_options, axis, width,
                         viewer.axes_equal_option);
 
-    draw_data_points(platform, m.data_points, m.graph_options, area, scaling, width);
+    const PlotMap map = plot_map(scaling, area);
+    draw_data_points(platform, m.data_points, m.graph_options, map, width);
     draw_curves(platform, m.fitted_curves, m.function_curves, m.graph_options,
-                m.data_points.graph_point_count, area, scaling, width);
+                m.data_points.graph_point_count, map, width);
 }
 
 }  // namespace curvola

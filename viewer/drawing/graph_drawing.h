@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/coordinates.h"
 
 namespace curvola {
 
@@ -37,14 +38,14 @@ void draw_axis_ticks(Platform& platform, const PlotArea& area, const ScalingStat
 
 // The data points with their error bars, and the pauses between them.
 void draw_data_points(Platform& platform, const DataPoints& points, const GraphOptions& options,
-                      const PlotArea& area, const ScalingState& scaling, int width);
-void draw_error_bar(Platform& platform, const PlotArea& area, const ScalingState& scaling,
-                    int width, int column, float y, float sigma);
+                      const PlotMap& map, int width);
+void draw_error_bar(Platform& platform, const PlotMap& map, int width, int column, float y,
+                    float sigma);
 
 // The fitted curve, the bands and the extra curves, each after a pause; the
 // count of data points tells a data graph from a function graph.
 void draw_curves(Platform& platform, const FittedCurves& fitted, const FunctionCurves& extra,
-                 const GraphOptions& options, std::int32_t graph_point_count,
-                 const PlotArea& area, const ScalingState& scaling, int width);
+                 const GraphOptions& options, std::int32_t graph_point_count, const PlotMap& map,
+                 int width);
 
 }  // namespace curvola

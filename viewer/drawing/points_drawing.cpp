@@ -1,7 +1,6 @@
 // Data points and their error bars.
 #include "platform/platform.h"
 #include "viewer/canvas_sizes.h"
-#include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
@@ -27,13 +26,12 @@ void draw_marker(Platform& p, int c, int r, int d) {
 
 }  // namespace
 
-void draw_error_bar(Platform& p, const PlotArea& area, const ScalingState& s, int width, int c,
-                    float y, float sigma) {
+void draw_error_bar(Platform& p, const PlotMap& map, int width, int c, float y, float sigma) {
     const bool wide = wide_canvas(width);
-    const int t = map_y_to_row(s, area, static_cast<double>(y) + sigma);
+    const int t = map.row(static_cast<double>(y) + sigma);
     draw_segment(p, shifted(c, -1), t, shifted(c, 1), t);
     if (wide) draw_segment(p, shifted(c, -3), t, shifted(c, 3), t);
-    const int b = map_y_to_row(s, area, static_cast<double>(y) - sigma);
+    const int b = map.row(static_cast<double>(y) - sigma);
     draw_segment(p, c, t, c, b);
     draw_segment(p, shifted(c, -1), b, shifted(c, 1), b);
     if (wide) {
@@ -44,22 +42,23 @@ void draw_error_bar(Platform& p, const PlotArea& area, const ScalingState& s, in
 }
 
 void draw_data_points(Platform& p, const DataPoints& d, const GraphOptions& options,
-                      const PlotArea& area, const ScalingState& s, int width) {
+                      const PlotMap& map, int width) {
     p.sleep_ms(500);
     p.set_color_rgb(0x000000);  // markers and error bars are always black
     const std::int32_t count = used_points(d.graph_point_count);
     for (std::int32_t k = 1; k <= count; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const int c = map_x_to_column(s, area, d.data_x[i]);
-        const int r = map_y_to_row(s, area, d.data_y[i]);
+        const int c = map.column(d.data_x[i]);
+        const int r = map.row(d.data_y[i]);
         if (canvas_kind(width) == CanvasKind::superzoomed) {
             draw_marker(p, c, r, 7);
         } else {
             draw_marker(p, c, r, 2);
             if (width == zoomed_canvas.width) draw_marker(p, c, r, 4);
         }
-        if (options.opt_error_bars) draw_error_bar(p, area, s, width, c, d.data_y[i], d.data_sigma[i]);
-        if (canvas_kind(width) != CanvasKind::superzoomed) p.sleep_ms(point_delay_ms(d.graph_point_count));
+        if (options.opt_error_bars) draw_error_bar(p, map, width, c, d.data_y[i], d.data_sigma[i]);
+        if (canvas_kind(width) != CanvasKind::superzoomed)
+            p.sleep_ms(point_delay_ms(d.graph_point_count));
     }
 }
 

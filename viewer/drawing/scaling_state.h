@@ -68,7 +68,9 @@ struct ScalingState {
     float y_scale_before_question = 0.0f;
 
     const AxisScale& axis(Axis a) const { return a == Axis::x ? x : y; }
-    const TickLabels& tick_labels(Axis a) const { return a == Axis::x ? x_tick_labels : y_tick_labels; }
+    const TickLabels& tick_labels(Axis a) const {
+        return a == Axis::x ? x_tick_labels : y_tick_labels;
+    }
     std::int32_t y_axis_column() const { return x.axis_line; }
     std::int32_t x_axis_row() const { return y.axis_line; }
 };

@@ -71,11 +71,12 @@ inline void draw_axis_ticks(Platform& p, const GraphMemory& m, Axis axis, int wi
                              axes_equal_option);
 }
 inline void draw_data_points(Platform& p, const GraphMemory& m, int width) {
-    curvola::draw_data_points(p, m.data_points, m.graph_options, m.plot_area, m.scaling, width);
+    curvola::draw_data_points(p, m.data_points, m.graph_options, plot_map(m.scaling, m.plot_area),
+                              width);
 }
 inline void draw_curves(Platform& p, const GraphMemory& m, int width) {
     curvola::draw_curves(p, m.fitted_curves, m.function_curves, m.graph_options,
-                         m.data_points.graph_point_count, m.plot_area, m.scaling, width);
+                         m.data_points.graph_point_count, plot_map(m.scaling, m.plot_area), width);
 }
 
 }  // namespace curvola::testing

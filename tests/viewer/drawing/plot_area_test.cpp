@@ -1,10 +1,14 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "runtime/numbers.h"
 #include "tests/viewer/drawing/drawing_test_support.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/coordinates.h"
@@ -281,8 +285,84 @@ TEST(Coordinates, ByAxisCase) {
         s.x.axis_end = s.y.axis_end = c.end;
         s.x.scale = s.y.scale = c.scale;
         s.x.axis_line = s.y.axis_line = c.axis_line;
-        EXPECT_EQ(map_x_to_column(m.scaling, m.plot_area, c.value), c.column);
-        EXPECT_EQ(map_y_to_row(m.scaling, m.plot_area, c.value), c.row);
+        const PlotMap map = plot_map(m.scaling, m.plot_area);
+        EXPECT_EQ(map.column(c.value), c.column);
+        EXPECT_EQ(map.row(c.value), c.row);
+    }
+}
+
+// The map as it was written before one formula served every axis: a branch
+// per axis, case and sub-case. Kept here to show the formula rounds alike.
+double branch_column(const AxisScale& s, const PlotArea& area, double x) {
+    const double scale = s.scale;
+    if (s.axis_case == AxisCase::positive)
+        return s.sub_case == 0 ? area.left + scale * x : area.left + (x - s.axis_start) * scale;
+    if (s.axis_case == AxisCase::negative)
+        return s.sub_case == 0 ? area.right + scale * x : area.right + (x - s.axis_end) * scale;
+    return s.axis_line + scale * x;
+}
+
+double branch_row(const AxisScale& s, const PlotArea& area, double y) {
+    const double scale = s.scale;
+    if (s.axis_case == AxisCase::positive)
+        return s.sub_case == 0 ? area.bottom - scale * y : area.bottom - (y - s.axis_start) * scale;
+    if (s.axis_case == AxisCase::negative)
+        return s.sub_case == 0 ? area.top - scale * y : area.top - (y - s.axis_end) * scale;
+    return s.axis_line - scale * y;
+}
+
+TEST(Coordinates, OneFormulaRoundsAsTheBranchesOfEveryCase) {
+    // Raw bits from a seeded generator: every float and double can come up,
+    // NaNs, infinities and subnormals included, with a share of plain values.
+    std::mt19937_64 bits(17);
+    auto any_float = [&] {
+        const std::uint32_t b = static_cast<std::uint32_t>(bits());
+        return b % 4 == 0 ? std::bit_cast<float>(b) : static_cast<float>(b % 20001) / 8 - 1250;
+    };
+    auto any_value = [&]() -> double {
+        switch (bits() % 4) {
+            case 0: return std::bit_cast<double>(bits());
+            case 1: return static_cast<double>(any_float()) + any_float();  // an error bar's end
+            default: return any_float();
+        }
+    };
+    auto any_pixel = [&] {
+        const std::uint64_t b = bits();
+        return b % 4 == 0 ? static_cast<std::int32_t>(b >> 32)
+                          : static_cast<std::int32_t>(b % 3000) - 500;
+    };
+    constexpr AxisCase axis_cases[] = {AxisCase::positive, AxisCase::negative, AxisCase::both};
+    for (int n = 0; n < 6000; ++n) {
+        AxisScale s;
+        s.axis_case = axis_cases[n % 3];
+        s.sub_case = n / 3 % 2;
+        s.axis_start = any_float();
+        s.axis_end = any_float();
+        s.scale = any_float();
+        s.axis_line = any_pixel();
+        const PlotArea area{any_pixel(), any_pixel(), any_pixel(), any_pixel()};
+        const double v = any_value();
+        const double column = branch_column(s, area, v);
+        const double row = branch_row(s, area, v);
+        const AxisMap x = axis_map(s, Axis::x, area);
+        const AxisMap y = axis_map(s, Axis::y, area);
+        const double mapped_column = x.position(v);
+        const double mapped_row = y.position(v);
+        SCOPED_TRACE(::testing::Message()
+                     << "case " << static_cast<int>(s.axis_case) << "/" << s.sub_case << ", start "
+                     << s.axis_start << ", end " << s.axis_end << ", scale " << s.scale << ", line "
+                     << s.axis_line << ", area " << area.left << " " << area.right << " "
+                     << area.top << " " << area.bottom << ", value " << v);
+        // The same double, bit for bit (a NaN may come out with the other sign).
+        auto same = [](double a, double b) {
+            return std::isnan(a) ? std::isnan(b)
+                                 : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
+        EXPECT_TRUE(same(column, mapped_column)) << column << " became " << mapped_column;
+        EXPECT_TRUE(same(row, mapped_row)) << row << " became " << mapped_row;
+        EXPECT_EQ(x.pixel(v), truncate_to_int(column));
+        EXPECT_EQ(y.pixel(v), truncate_to_int(row));
+        if (HasFailure()) break;
     }
 }
 
