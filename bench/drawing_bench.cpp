@@ -21,26 +21,28 @@ namespace {
 constexpr int points = 500;
 
 void data_graph(GraphMemory& m) {
-    m.graph_point_count = points;
-    m.fit_curve_count = m.upper_band_count = m.lower_band_count = points;
+    DataPoints& d = m.data_points;
+    FittedCurves& f = m.fitted_curves;
+    d.graph_point_count = points;
+    f.fit_curve_count = f.upper_band_count = f.lower_band_count = points;
     for (int i = 1; i <= points; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double x = 0.02 * i;
         const double half = 0.2 + 0.01 * (x - 5) * (x - 5);
-        m.data_x[k] = m.fit_curve_x[k] = m.upper_band_x[k] = m.lower_band_x[k] =
+        d.data_x[k] = f.fit_curve_x[k] = f.upper_band_x[k] = f.lower_band_x[k] =
             static_cast<float>(x);
-        m.data_y[k] = static_cast<float>(1 + 0.3 * x + 0.4 * std::sin(7.0 * i));
-        m.data_sigma[k] = 0.15f;
-        m.fit_curve_y[k] = static_cast<float>(1 + 0.3 * x);
-        m.upper_band_y[k] = static_cast<float>(1 + 0.3 * x + half);
-        m.lower_band_y[k] = static_cast<float>(1 + 0.3 * x - half);
-        m.upper_prediction_y[k] = static_cast<float>(1 + 0.3 * x + half + 0.5);
-        m.lower_prediction_y[k] = static_cast<float>(1 + 0.3 * x - half - 0.5);
+        d.data_y[k] = static_cast<float>(1 + 0.3 * x + 0.4 * std::sin(7.0 * i));
+        d.data_sigma[k] = 0.15f;
+        f.fit_curve_y[k] = static_cast<float>(1 + 0.3 * x);
+        f.upper_band_y[k] = static_cast<float>(1 + 0.3 * x + half);
+        f.lower_band_y[k] = static_cast<float>(1 + 0.3 * x - half);
+        f.upper_prediction_y[k] = static_cast<float>(1 + 0.3 * x + half + 0.5);
+        f.lower_prediction_y[k] = static_cast<float>(1 + 0.3 * x - half - 0.5);
     }
-    m.npa_prediction_flag = 1;
+    m.function_description.npa_prediction_flag = 1;
     GraphOptions& o = m.graph_options;
-    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = 1;
-    o.opt_different_colors = 1;
+    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = true;
+    o.opt_different_colors = true;
 }
 
 void draw_superzoomed(benchmark::State& state, bool render) {

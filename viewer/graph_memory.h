@@ -17,15 +17,15 @@ inline constexpr int max_points = 500;
 // entry 0 is unused.
 using PointArray = std::array<float, max_points + 1>;
 
-// The display options of a full build; each flag is 0 or 1.
+// The display options of a full build, as the option dialogs set them.
 struct GraphOptions {
-    std::int32_t opt_error_bars = 0;
-    std::int32_t opt_upper_band = 0;
-    std::int32_t opt_lower_band = 0;
-    std::int32_t opt_grid = 0;
-    std::int32_t opt_extrapolate = 0;
-    std::int32_t opt_different_colors = 0;
-    std::int32_t opt_function_colors = 0;
+    bool opt_error_bars = false;
+    bool opt_upper_band = false;
+    bool opt_lower_band = false;
+    bool opt_grid = false;
+    bool opt_extrapolate = false;
+    bool opt_different_colors = false;
+    bool opt_function_colors = false;
 };
 
 // The seven captions, each at most its field's length (caption_fields) and
@@ -59,25 +59,30 @@ inline bool describes_histogram(std::string_view npa_text) {
 inline constexpr std::size_t npa_text_length = 256;
 inline constexpr std::size_t function_text_length = 150;
 
-struct GraphMemory {
-    // Data points (GRAFIC1.DAT) and their error bars (GRAFIC2.DAT).
+// Data points ("GRAFIC1.DAT") and their error bars ("GRAFIC2.DAT").
+struct DataPoints {
     PointArray data_x{}, data_y{}, data_sigma{};
     std::int32_t graph_point_count = 0;
+};
 
-    // Fitted curve, bands and prediction bands.
+// The fitted curve, its confidence bands and prediction bands.
+struct FittedCurves {
     PointArray fit_curve_x{}, fit_curve_y{};
     PointArray upper_band_x{}, upper_band_y{}, upper_prediction_y{};
     PointArray lower_band_x{}, lower_band_y{}, lower_prediction_y{};
     std::int32_t fit_curve_count = 0;
     std::int32_t upper_band_count = 0;
     std::int32_t lower_band_count = 0;
+};
 
-    // Prepared curves of a function graph, k = 1 to 3 (entry 0 unused).
+// The prepared curves of a function graph, k = 1 to 3 (entry 0 unused).
+struct FunctionCurves {
     std::array<PointArray, 4> extra_curve_x{}, extra_curve_y{};
     std::array<std::int32_t, 4> extra_curve_count{};
+};
 
-    // Options and what the build took from "iteste.npa" and "results.txt".
-    GraphOptions graph_options;
+// What the build took from "iteste.npa" and the fitted values of "results.txt".
+struct FunctionDescription {
     std::int32_t npa_kind = 0;
     std::int32_t npa_prediction_flag = 0;
     // Line 2 of "iteste.npa" as its fields keep it; npa_text_trimmed as the
@@ -87,22 +92,33 @@ struct GraphMemory {
     std::string function_text;
     std::vector<float> fitted_values;
     std::int32_t fitted_value_count = 0;
+};
 
-    // The extrapolation request.
+// The interval and point count the curve is recomputed over.
+struct ExtrapolationRequest {
     float new_initial_x = 0.0f;
     float new_final_x = 0.0f;
     std::int32_t new_point_count = 0;
     bool reading_failed = false;  // a dialog field was unreadable at its latest closing
+};
 
-    // The range check's own copy of the curve files, in double precision.
+// The range check's own copy of the curve files, in double precision.
+struct RangeCheckCopy {
     std::array<double, max_points + 1> range_check_x{}, range_check_y{};
     std::int32_t range_check_count = 0;
+};
 
-    // Plot area, value ranges, axis scaling and tick labels.
+struct GraphMemory {
+    DataPoints data_points;
+    FittedCurves fitted_curves;
+    FunctionCurves function_curves;
+    GraphOptions graph_options;
+    FunctionDescription function_description;
+    ExtrapolationRequest extrapolation_request;
+    RangeCheckCopy range_check;
     PlotArea plot_area;
-    ScalingState scaling;
-
-    Captions captions;  // captions.legend_text is the legend line of the build
+    ScalingState scaling;  // value ranges, axis scaling and tick labels
+    Captions captions;     // captions.legend_text is the legend line of the build
 };
 
 }  // namespace curvola

@@ -89,12 +89,12 @@ const Row rows[] = {
      Outcome::drawn, "",
      [](const Scenario& s) { EXPECT_TRUE(s.dir.exists("GRAFIC1.DAT")); }},
     {"data file is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC1.DAT"); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, -1); }},
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, -1); }},
     {"binary garbage as data", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", garbage(4096)); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 0); }},
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
     {"a 10-megabyte single line", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", std::string(10 << 20, 'x')); }, Outcome::drawn, "",
-     [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 0); }},
+     [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
     {"600 points are cut at 500", "decay-fit",
      [](const TempDir& d) {
          std::string lines;
@@ -103,12 +103,12 @@ const Row rows[] = {
      },
      Outcome::drawn, "",
      [](const Scenario& s) {
-         EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 500);
-         EXPECT_EQ(s.viewer.graph_memory.data_x[500], 500.0f);
+         EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 500);
+         EXPECT_EQ(s.viewer.graph_memory.data_points.data_x[500], 500.0f);
      }},
     {"CR LF and LF mixed", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 3.5\n1.5 3.0\r\n2.0 2.4\n"); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.graph_point_count, 4); }},
+     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 4); }},
     {"NaN, Infinity and 1e400 in the data", "decay-fit",
      [](const TempDir& d) {
          d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 NaN\r\nInfinity 3.0\r\n1.5 1e400\r\n2.0 2.4\r\n");

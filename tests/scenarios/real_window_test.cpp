@@ -101,8 +101,12 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
     const int mid_row = (m.plot_area.top + m.plot_area.bottom) / 2;
     EXPECT_TRUE(not_white(m.plot_area.left, mid_row)) << "left edge of the frame";
     EXPECT_TRUE(not_white(m.plot_area.right, mid_row)) << "right edge of the frame";
-    EXPECT_TRUE(not_white(map_x_to_column(m, m.data_x[5]), map_y_to_row(m, m.data_y[5]))) << "data point 5";
-    EXPECT_TRUE(not_white(map_x_to_column(m, m.fit_curve_x[30]), map_y_to_row(m, m.fit_curve_y[30])))
+    auto pixel_of = [&](float x, float y) {
+        const PlotMap map = plot_map(m.scaling, m.plot_area);
+        return not_white(map.column(x), map.row(y));
+    };
+    EXPECT_TRUE(pixel_of(m.data_points.data_x[5], m.data_points.data_y[5])) << "data point 5";
+    EXPECT_TRUE(pixel_of(m.fitted_curves.fit_curve_x[30], m.fitted_curves.fit_curve_y[30]))
         << "curve point 30";
 }
 

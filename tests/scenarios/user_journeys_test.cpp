@@ -177,7 +177,7 @@ TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
     EXPECT_EQ(s.platform.messages[0].type, MessageBoxType::yes_no_exclamation);
     EXPECT_EQ(s.platform.messages[0].text.substr(0, 23), "The x and y scales are:");
     const ScalingState& scaling = s.viewer.graph_memory.scaling;
-    EXPECT_EQ(scaling.x_scale, scaling.y_scale);
+    EXPECT_EQ(scaling.x.scale, scaling.y.scale);
     const PlotArea& area = s.viewer.graph_memory.plot_area;
     EXPECT_EQ(area.right - area.left, area.bottom - area.top);  // the square plot area
 
@@ -185,7 +185,7 @@ TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
     ASSERT_EQ(s.choose(graph_menu, 2), -1);
     EXPECT_EQ(s.viewer.window_config.x_pixels, 1001);
     EXPECT_EQ(s.platform.messages.size(), 1u);  // asked once per run
-    EXPECT_EQ(scaling.x_scale, scaling.y_scale);
+    EXPECT_EQ(scaling.x.scale, scaling.y.scale);
 }
 
 TEST(UserJourney, FunctionGraphAndHistogramUseTheOptionsDialog) {

@@ -17,7 +17,8 @@ inline constexpr std::string_view default_title = "Title";
 inline constexpr std::string_view default_legend = "Legend";
 inline constexpr std::string_view default_x_axis_title = "X axis (Ux)";
 inline std::string_view default_y_axis_title(const GraphMemory& memory) {
-    return describes_histogram(memory.npa_text_trimmed) ? "Frequency" : "Y axis (Uy)";
+    return describes_histogram(memory.function_description.npa_text_trimmed) ? "Frequency"
+                                                                             : "Y axis (Uy)";
 }
 
 // The seven captions in the order of the captions file's lines, with the

@@ -50,7 +50,7 @@ void write_default_captions(Viewer& viewer) {
         quoted(memory.captions.legend_text),
         " " + quoted(default_x_axis_title),
         " " + quoted(default_y_axis_title(memory)),
-        quoted(padded_to(memory.function_text, function_text_length)),
+        quoted(padded_to(memory.function_description.function_text, function_text_length)),
     };
     write_captions_file(viewer, lines);
 }

@@ -9,7 +9,6 @@ namespace curvola {
 
 namespace {
 
-
 // Tick lengths and label offsets; only the superzoomed canvas differs.
 struct TickLook {
     int major_length;
@@ -35,65 +34,72 @@ float minor_step(int length, int count) {
     return static_cast<float>(static_cast<double>(length) / (10 * count - 10));
 }
 
-void draw_x_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
-    const PlotArea& a = m.plot_area;
-    const ScalingState& s = m.scaling;
-    const int count = std::min(s.x_tick_count, max_ticks);
-    const float minor = minor_step(a.right - a.left, count);
-    int c = a.left;
+struct Point {
+    int x, y;
+};
+
+// One axis as the tick walker goes along it. Positions along the axis run from
+// the first tick's edge of the plot area to the last tick's (left to right, or
+// bottom to top); across it, the ticks stand out from `base`, the edge they
+// sit on, and the grid runs back into the plot area.
+struct TickRun {
+    Axis axis;
+    int first, last;  // pixels along the axis of the first and last major tick
+    int forward;      // +1 or -1: pixels grow (x) or shrink (y) from first to last
+    int base;         // the edge across the axis that the ticks stand on
+    int outward;      // +1 or -1: pixels grow (x) or shrink (y) away from the plot
+    int grid_length;  // the extent of the plot area across the axis
+    Point label_offset;
+
+    // The canvas point at `along` on the axis and `across` it.
+    Point at(int along, int across) const {
+        return axis == Axis::x ? Point{along, across} : Point{across, along};
+    }
+};
+
+TickRun tick_run(Axis axis, const PlotArea& a, const TickLook& look) {
+    if (axis == Axis::x)
+        return {axis, a.left, a.right, +1, a.bottom, +1, a.bottom - a.top,
+                {look.x_label_dx, look.x_label_dy}};
+    return {axis, a.bottom, a.top, -1, a.left, -1, a.right - a.left,
+            {look.y_label_dx, look.y_label_dy}};
+}
+
+void draw_segment(Platform& p, Point from, Point to) { draw_segment(p, from.x, from.y, to.x, to.y); }
+
+// Major ticks three pixels thick, the dashed grid line, the ten minor ticks up
+// to the next major one, and the label, tick by tick from the first.
+void walk_ticks(Platform& p, const TickRun& run, const TickLabels& labels, int tick_count,
+                bool grid, const TickLook& look) {
+    const int count = std::min(tick_count, max_ticks);
+    const int forward = run.forward;
+    const int out = run.outward;
+    const float minor = minor_step(forward * (run.last - run.first), count);
+    int c = run.first;
     for (int k = 1; k <= count; ++k) {
-        for (int cc = c - 1; cc <= c + 1; ++cc)
-            draw_segment(p, cc, a.bottom, cc, a.bottom + look.major_length);
-        if (m.graph_options.opt_grid == 1) {
-            const int dashes = (a.bottom - a.top + 10) / 10;
+        for (int d = -1; d <= 1; ++d)
+            draw_segment(p, run.at(c + forward * d, run.base),
+                         run.at(c + forward * d, run.base + out * look.major_length));
+        if (grid) {
+            const int dashes = (run.grid_length + 10) / 10;
             for (int j = 0; j < dashes; ++j) {
-                const int y = a.bottom - 10 * j;
+                const int across = run.base - out * 10 * j;
                 p.set_color_rgb(0x000000);
-                draw_segment(p, c, y, c, y - 2);
+                draw_segment(p, run.at(c, across), run.at(c, across - out * 2));
             }
         }
         if (k < count) {
             float pos = static_cast<float>(c);
             for (int j = 0; j < 10; ++j) {
-                pos = pos + minor;
+                pos = forward > 0 ? pos + minor : pos - minor;
                 const int q = truncate_to_int(pos);
-                draw_segment(p, q, a.bottom, q, a.bottom + look.minor_length);
+                draw_segment(p, run.at(q, run.base), run.at(q, run.base + out * look.minor_length));
             }
         }
-        p.move_to(c + look.x_label_dx, a.bottom + look.x_label_dy);
-        p.draw_text(s.x_tick_labels[static_cast<std::size_t>(k - 1)]);
-        if (k < count) c = major_position(a.left, a.right, k, count);
-    }
-}
-
-void draw_y_ticks(Platform& p, const GraphMemory& m, const TickLook& look) {
-    const PlotArea& a = m.plot_area;
-    const ScalingState& s = m.scaling;
-    const int count = std::min(s.y_tick_count, max_ticks);
-    const float minor = minor_step(a.bottom - a.top, count);
-    int r = a.bottom;
-    for (int k = 1; k <= count; ++k) {
-        for (int rr = r + 1; rr >= r - 1; --rr)
-            draw_segment(p, a.left, rr, a.left - look.major_length, rr);
-        if (m.graph_options.opt_grid == 1) {
-            const int dashes = (a.right - a.left + 10) / 10;
-            for (int j = 0; j < dashes; ++j) {
-                const int x = a.left + 10 * j;
-                p.set_color_rgb(0x000000);
-                draw_segment(p, x, r, x + 2, r);
-            }
-        }
-        if (k < count) {
-            float pos = static_cast<float>(r);
-            for (int j = 0; j < 10; ++j) {
-                pos = pos - minor;
-                const int q = truncate_to_int(pos);
-                draw_segment(p, a.left, q, a.left - look.minor_length, q);
-            }
-        }
-        p.move_to(a.left + look.y_label_dx, r + look.y_label_dy);
-        p.draw_text(s.y_tick_labels[static_cast<std::size_t>(k - 1)]);
-        if (k < count) r = major_position(a.bottom, a.top, k, count);
+        const Point label = run.at(c, run.base);
+        p.move_to(label.x + run.label_offset.x, label.y + run.label_offset.y);
+        p.draw_text(labels[static_cast<std::size_t>(k - 1)]);
+        if (k < count) c = major_position(run.first, run.last, k, count);
     }
 }
 
@@ -104,10 +110,9 @@ void draw_segment(Platform& platform, int x1, int y1, int x2, int y2) {
     platform.draw_line_to(x2, y2);
 }
 
-void draw_axis_lines(Platform& p, const GraphMemory& m) {
-    const PlotArea& a = m.plot_area;
-    const int row = m.scaling.x_axis_row;
-    const int column = m.scaling.y_axis_column;
+void draw_axis_lines(Platform& p, const PlotArea& a, const ScalingState& s) {
+    const int row = s.x_axis_row();
+    const int column = s.y_axis_column();
     for (int d = -1; d <= 1; ++d) draw_segment(p, a.left, shifted(row, d), a.right, shifted(row, d));
     for (int d = -1; d <= 1; ++d)
         draw_segment(p, shifted(column, d), a.bottom, shifted(column, d), a.top);
@@ -127,14 +132,13 @@ bool axis_ticks_skipped(const ScalingState& s, Axis axis) {
                            : s.y_scale_before_question > s.x_scale_before_question;
 }
 
-void draw_axis_ticks(Platform& platform, const GraphMemory& memory, Axis axis, int width,
+void draw_axis_ticks(Platform& platform, const PlotArea& area, const ScalingState& scaling,
+                     const GraphOptions& options, Axis axis, int width,
                      bool axes_equal_option) {
-    if (axis_ticks_skipped(memory.scaling, axis)) return;
+    if (axis_ticks_skipped(scaling, axis)) return;
     const TickLook look = tick_look(width, axes_equal_option);
-    if (axis == Axis::x)
-        draw_x_ticks(platform, memory, look);
-    else
-        draw_y_ticks(platform, memory, look);
+    walk_ticks(platform, tick_run(axis, area, look), scaling.tick_labels(axis),
+               scaling.axis(axis).tick_count, options.opt_grid, look);
 }
 
 }  // namespace curvola

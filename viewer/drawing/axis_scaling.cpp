@@ -55,14 +55,14 @@ float truncated_multiple(float v, float step) {
 }
 
 // The ticks of an axis of the given case; false when they would not fit in the table.
-bool generate_ticks(TickList& ticks, std::int32_t axis_case, std::int32_t sub_case, float lo,
+bool generate_ticks(TickList& ticks, AxisCase axis_case, std::int32_t sub_case, float lo,
                     float hi, float step) {
     ticks = TickList{};
-    if (axis_case == axis_case_positive) {
+    if (axis_case == AxisCase::positive) {
         ticks.append(sub_case == 1 ? truncated_multiple(lo, step) : 0.0f);
         return go_up(ticks, step, hi);
     }
-    if (axis_case == axis_case_negative) {
+    if (axis_case == AxisCase::negative) {
         ticks.append(sub_case == 1 ? truncated_multiple(hi, step) : 0.0f);
         if (!go_down(ticks, step, lo)) return false;
         ticks.reverse();
@@ -75,12 +75,12 @@ bool generate_ticks(TickList& ticks, std::int32_t axis_case, std::int32_t sub_ca
 }
 
 // Pixels per unit of an axis spanning `span` pixels from its first to its last tick.
-float axis_scale(std::int32_t axis_case, std::int32_t sub_case, const TickList& ticks, int span) {
+float axis_scale(AxisCase axis_case, std::int32_t sub_case, const TickList& ticks, int span) {
     const double start = ticks.values[0];
     const double end = ticks.last();
     double divisor = end - start;
-    if (axis_case == axis_case_positive && sub_case == 0) divisor = end;
-    if (axis_case == axis_case_negative)
+    if (axis_case == AxisCase::positive && sub_case == 0) divisor = end;
+    if (axis_case == AxisCase::negative)
         divisor = sub_case == 0 ? std::fabs(start) : std::fabs(end - start);
     return static_cast<float>(span / divisor);
 }
@@ -178,7 +178,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     AxisScale a;
     double r;
     if (lo >= 0.0f && hi >= 0.0f) {
-        a.axis_case = axis_case_positive;
+        a.axis_case = AxisCase::positive;
         if (y && lo == 0.0f && hi == 0.0f) hi = 4.0f;
         const bool spread = !y || std::fabs(hi - lo) > zero_spread;
         a.sub_case = 0.5f * hi <= lo && spread ? 1 : 0;
@@ -189,7 +189,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
             r = static_cast<double>(hi) / 4;
         }
     } else if (lo < 0.0f && hi <= 0.0f) {
-        a.axis_case = axis_case_negative;
+        a.axis_case = AxisCase::negative;
         const bool flat = y && std::fabs(hi - lo) < zero_spread;
         a.sub_case = flat || 2.0f * hi > lo ? 0 : 1;
         if (a.sub_case == 0) {
@@ -199,7 +199,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
             r = (static_cast<double>(hi) - lo) / 4;
         }
     } else {
-        a.axis_case = axis_case_both;
+        a.axis_case = AxisCase::both;
         r = (static_cast<double>(hi) - lo) / 4;
     }
     float step = round_tick_step(static_cast<float>(r), y ? "deltay" : "deltax");
@@ -222,7 +222,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     }
     if (!fitted) {
         ticks = fallback_ticks(lo, hi);
-        if (a.axis_case != axis_case_both) a.sub_case = 1;
+        if (a.axis_case != AxisCase::both) a.sub_case = 1;
     }
 
     a.tick_step = step;
@@ -234,9 +234,9 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
 
     const double start = a.axis_start;
     const double end = a.axis_end;
-    if (a.axis_case == axis_case_positive)
+    if (a.axis_case == AxisCase::positive)
         a.axis_line = y ? area.bottom : area.left;
-    else if (a.axis_case == axis_case_negative)
+    else if (a.axis_case == AxisCase::negative)
         a.axis_line = y ? area.top : area.right;
     else if (y)
         a.axis_line = truncate_to_int(area.top + static_cast<double>(a.scale) * end);
@@ -245,29 +245,9 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     return a;
 }
 
-void scale_axes(GraphMemory& memory) {
-    ScalingState& s = memory.scaling;
-    const AxisScale x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, memory.plot_area);
-    s.x_axis_case = x.axis_case;
-    s.x_axis_sub_case = x.sub_case;
-    s.x_tick_step = x.tick_step;
-    s.x_tick_values = x.tick_values;
-    s.x_tick_count = x.tick_count;
-    s.x_axis_start = x.axis_start;
-    s.x_axis_end = x.axis_end;
-    s.x_scale = x.scale;
-    s.y_axis_column = x.axis_line;
-
-    const AxisScale y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, memory.plot_area);
-    s.y_axis_case = y.axis_case;
-    s.y_axis_sub_case = y.sub_case;
-    s.y_tick_step = y.tick_step;
-    s.y_tick_values = y.tick_values;
-    s.y_tick_count = y.tick_count;
-    s.y_axis_start = y.axis_start;
-    s.y_axis_end = y.axis_end;
-    s.y_scale = y.scale;
-    s.x_axis_row = y.axis_line;
+void scale_axes(ScalingState& s, const PlotArea& area) {
+    s.x = scale_axis(Axis::x, s.x_value_min, s.x_value_max, area);
+    s.y = scale_axis(Axis::y, s.y_value_min, s.y_value_max, area);
 }
 
 int x_label_digits(int width, bool axes_equal_option) {
@@ -277,16 +257,16 @@ int x_label_digits(int width, bool axes_equal_option) {
 
 void write_tick_values(ScalingState& s, int x_digits) {
     s.tick_value_text.clear();
-    write_values(s.tick_value_text, s.x_tick_values, s.x_tick_count, x_digits);
-    write_values(s.tick_value_text, s.y_tick_values, s.y_tick_count, 5);
+    write_values(s.tick_value_text, s.x.tick_values, s.x.tick_count, x_digits);
+    write_values(s.tick_value_text, s.y.tick_values, s.y.tick_count, 5);
     s.tick_value_file = write_scratch("maxmin", s.tick_value_text);
 }
 
 void read_tick_labels(ScalingState& s) {
     {
         TextReader reader = read_scratch("maxmin", s.tick_value_file, s.tick_value_text);
-        read_texts(reader, s.x_tick_labels, s.x_tick_count);
-        read_texts(reader, s.y_tick_labels, s.y_tick_count);
+        read_texts(reader, s.x_tick_labels, s.x.tick_count);
+        read_texts(reader, s.y_tick_labels, s.y.tick_count);
     }
     delete_files("maxmin");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Plot area, value ranges, axis scaling and tick labels. These steps compute
-// plain values into graph memory; nothing here draws.
+// plain values into parts of graph memory; nothing here draws.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -13,36 +13,25 @@ namespace curvola {
 // How many entries, from 1, of a point array a count lets one use.
 inline std::int32_t used_points(std::int32_t count) { return std::clamp(count, 0, max_points); }
 
-// The x and y value ranges of everything that will be drawn, into
-// memory.scaling; switches a band option off when its band holds no point.
-void compute_value_ranges(GraphMemory& memory);
+// A band that holds no point is not drawn.
+void switch_off_empty_bands(const FittedCurves& fitted, GraphOptions& options);
+
+// The x and y value ranges of everything that will be drawn, into `scaling`;
+// the bands enter by their prediction curves when npa_prediction_flag is set.
+void compute_value_ranges(const DataPoints& points, const FittedCurves& fitted,
+                          const FunctionCurves& extra, std::int32_t npa_prediction_flag,
+                          ScalingState& scaling);
 
 // r rounded to one significant digit by writing it to `file_name` and reading
 // it back; the file is deleted afterwards.
 float round_tick_step(float r, const std::string& file_name);
 
-// One axis as scale_axis computes it.
-struct AxisScale {
-    std::int32_t axis_case = axis_case_positive;
-    std::int32_t sub_case = 0;
-    float tick_step = 0.0f;
-    TickValues tick_values{};
-    std::int32_t tick_count = 0;
-    float axis_start = 0.0f;
-    float axis_end = 0.0f;
-    float scale = 0.0f;
-    // y_axis_column for the x axis, x_axis_row for the y axis.
-    std::int32_t axis_line = 0;
-};
-
-enum class Axis { x, y };
-
 // Scales one axis for the range lo to hi (lo < hi for x) over the plot area;
 // the step goes through "deltax" or "deltay".
 AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area);
 
-// Both axes, x first, into memory.scaling.
-void scale_axes(GraphMemory& memory);
+// Both axes over the plot area, x first, from the value ranges in `scaling`.
+void scale_axes(ScalingState& scaling, const PlotArea& area);
 
 // Digits of the x tick labels: 2 with axes 1 : 1, 4 on a canvas 640 wide, else 5.
 int x_label_digits(int width, bool axes_equal_option);

@@ -1,40 +1,23 @@
 #include "viewer/drawing/coordinates.h"
 
-#include "runtime/numbers.h"
-#include "viewer/graph_memory.h"
-
 namespace curvola {
 
-std::int32_t map_x_to_column(const GraphMemory& memory, double x) {
-    const ScalingState& s = memory.scaling;
-    const PlotArea& area = memory.plot_area;
-    const double scale = s.x_scale;
-    double column;
-    if (s.x_axis_case == axis_case_positive)
-        column = s.x_axis_sub_case == 0 ? area.left + scale * x
-                                        : area.left + (x - s.x_axis_start) * scale;
-    else if (s.x_axis_case == axis_case_negative)
-        column = s.x_axis_sub_case == 0 ? area.right + scale * x
-                                        : area.right + (x - s.x_axis_end) * scale;
-    else
-        column = s.y_axis_column + scale * x;
-    return truncate_to_int(column);
+AxisMap axis_map(const AxisScale& a, Axis axis, const PlotArea& area) {
+    const bool x = axis == Axis::x;
+    // Both steps are exact, so each case rounds as its own formula would:
+    // v - 0 is v, and p1 + (v - s1) * -scale is p1 - (v - s1) * scale.
+    const double cnv = x ? static_cast<double>(a.scale) : -static_cast<double>(a.scale);
+    if (a.axis_case == AxisCase::positive)
+        return {static_cast<double>(x ? area.left : area.bottom),
+                a.sub_case == 0 ? 0.0 : a.axis_start, cnv};
+    if (a.axis_case == AxisCase::negative)
+        return {static_cast<double>(x ? area.right : area.top),
+                a.sub_case == 0 ? 0.0 : a.axis_end, cnv};
+    return {static_cast<double>(a.axis_line), 0.0, cnv};
 }
 
-std::int32_t map_y_to_row(const GraphMemory& memory, double y) {
-    const ScalingState& s = memory.scaling;
-    const PlotArea& area = memory.plot_area;
-    const double scale = s.y_scale;
-    double row;
-    if (s.y_axis_case == axis_case_positive)
-        row = s.y_axis_sub_case == 0 ? area.bottom - scale * y
-                                     : area.bottom - (y - s.y_axis_start) * scale;
-    else if (s.y_axis_case == axis_case_negative)
-        row = s.y_axis_sub_case == 0 ? area.top - scale * y
-                                     : area.top - (y - s.y_axis_end) * scale;
-    else
-        row = s.x_axis_row - scale * y;
-    return truncate_to_int(row);
+PlotMap plot_map(const ScalingState& s, const PlotArea& area) {
+    return {axis_map(s.x, Axis::x, area), axis_map(s.y, Axis::y, area)};
 }
 
 }  // namespace curvola

@@ -1,17 +1,42 @@
 #pragma once
-// From plot values to pixels, by the axis cases and scales in graph memory.
+// From plot values to pixels. Each axis maps a value v to the pixel
+// p1 + (v - s1) * cnv, evaluated in double precision and truncated: p1 is the
+// pixel of the value s1, cnv the pixels per unit, negative for the y axis
+// because rows grow downwards.
 #include <cstdint>
+
+#include "runtime/numbers.h"
+#include "viewer/drawing/scaling_state.h"
+#include "viewer/graph_memory.h"
 
 namespace curvola {
 
-struct GraphMemory;
+struct AxisMap {
+    double p1 = 0.0;
+    double s1 = 0.0;
+    double cnv = 0.0;
 
-// Pixel column of abscissa x; evaluated in double precision and truncated.
-// Takes a double so that a sum of two single-precision values keeps its
-// double-precision value; a float argument converts exactly.
-std::int32_t map_x_to_column(const GraphMemory& memory, double x);
+    // Takes a double so that a sum of two single-precision values keeps its
+    // double-precision value; a float argument converts exactly.
+    double position(double v) const { return p1 + (v - s1) * cnv; }
+    std::int32_t pixel(double v) const { return truncate_to_int(position(v)); }
+};
 
-// Pixel row of ordinate y (rows grow downwards); as map_x_to_column.
-std::int32_t map_y_to_row(const GraphMemory& memory, double y);
+// The map of one axis by its case: an axis that begins (11) or ends (22) at 0
+// is pinned to that edge of the plot area at 0, one that begins or ends at a
+// multiple of the step next to the data at that tick; an axis through 0 (21)
+// at the line across it.
+AxisMap axis_map(const AxisScale& scale, Axis axis, const PlotArea& area);
+
+struct PlotMap {
+    AxisMap x;
+    AxisMap y;
+
+    std::int32_t column(double value) const { return x.pixel(value); }
+    std::int32_t row(double value) const { return y.pixel(value); }
+};
+
+// Both axes; built after the equal-scales question has set the scales.
+PlotMap plot_map(const ScalingState& scaling, const PlotArea& area);
 
 }  // namespace curvola

@@ -23,14 +23,14 @@ std::string equal_scales_message(float x_scale, float y_scale) {
 
 void ask_equal_scales(Viewer& viewer) {
     ScalingState& s = viewer.graph_memory.scaling;
-    s.x_scale_before_question = s.x_scale;
-    s.y_scale_before_question = s.y_scale;
-    if (s.x_scale != s.y_scale) {
-        const float ratio = std::max(s.x_scale, s.y_scale) / std::min(s.x_scale, s.y_scale);
+    s.x_scale_before_question = s.x.scale;
+    s.y_scale_before_question = s.y.scale;
+    if (s.x.scale != s.y.scale) {
+        const float ratio = std::max(s.x.scale, s.y.scale) / std::min(s.x.scale, s.y.scale);
         if (ratio <= max_ratio_asked && viewer.axes_equal_option && !viewer.scale_question_asked) {
             viewer.platform.beep(400, 100);
             const int button =
-                viewer.platform.show_message_box(equal_scales_message(s.x_scale, s.y_scale),
+                viewer.platform.show_message_box(equal_scales_message(s.x.scale, s.y.scale),
                                                  "Attention", MessageBoxType::yes_no_exclamation);
             s.scale_question_answer =
                 button == message_box_yes ? ScaleQuestionAnswer::yes : ScaleQuestionAnswer::no;
@@ -40,8 +40,8 @@ void ask_equal_scales(Viewer& viewer) {
     }
     // A Yes holds for every later redraw of the run, without asking again.
     if (viewer.scale_question_asked && s.scale_question_answer == ScaleQuestionAnswer::yes) {
-        if (s.x_scale >= s.y_scale) s.x_scale = s.y_scale;
-        if (s.y_scale >= s.x_scale) s.y_scale = s.x_scale;
+        if (s.x.scale >= s.y.scale) s.x.scale = s.y.scale;
+        if (s.y.scale >= s.x.scale) s.y.scale = s.x.scale;
     }
 }
 

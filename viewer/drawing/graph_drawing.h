@@ -1,9 +1,11 @@
 #pragma once
-// The drawing steps of a graph. They only read graph memory and draw.
+// The drawing steps of a graph. Each reads the parts of graph memory it
+// draws from, and nothing else.
 #include <algorithm>
 #include <cstdint>
 
 #include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/coordinates.h"
 
 namespace curvola {
 
@@ -20,7 +22,7 @@ inline int shifted(int v, int d) {
 void draw_segment(Platform& platform, int x1, int y1, int x2, int y2);
 
 // The three-pixel axis lines and the frame of the plot area.
-void draw_axis_lines(Platform& platform, const GraphMemory& memory);
+void draw_axis_lines(Platform& platform, const PlotArea& area, const ScalingState& scaling);
 
 // The tick label font by canvas width; false when every face was refused.
 bool select_label_font(Platform& platform, int width);
@@ -30,15 +32,20 @@ bool select_label_font(Platform& platform, int width);
 bool axis_ticks_skipped(const ScalingState& scaling, Axis axis);
 
 // Major and minor ticks, the dashed grid and the labels of one axis.
-void draw_axis_ticks(Platform& platform, const GraphMemory& memory, Axis axis, int width,
+void draw_axis_ticks(Platform& platform, const PlotArea& area, const ScalingState& scaling,
+                     const GraphOptions& options, Axis axis, int width,
                      bool axes_equal_option);
 
 // The data points with their error bars, and the pauses between them.
-void draw_data_points(Platform& platform, const GraphMemory& memory, int width);
-void draw_error_bar(Platform& platform, const GraphMemory& memory, int width, int column,
-                    float y, float sigma);
+void draw_data_points(Platform& platform, const DataPoints& points, const GraphOptions& options,
+                      const PlotMap& map, int width);
+void draw_error_bar(Platform& platform, const PlotMap& map, int width, int column, float y,
+                    float sigma);
 
-// The fitted curve, the bands and the extra curves, each after a pause.
-void draw_curves(Platform& platform, const GraphMemory& memory, int width);
+// The fitted curve, the bands and the extra curves, each after a pause; the
+// count of data points tells a data graph from a function graph.
+void draw_curves(Platform& platform, const FittedCurves& fitted, const FunctionCurves& extra,
+                 const GraphOptions& options, std::int32_t graph_point_count, const PlotMap& map,
+                 int width);
 
 }  // namespace curvola

@@ -75,40 +75,39 @@ PlotArea compute_plot_area(int width, int height, bool axes_equal_option) {
     return area;
 }
 
-void compute_value_ranges(GraphMemory& m) {
-    GraphOptions& options = m.graph_options;
+void switch_off_empty_bands(const FittedCurves& f, GraphOptions& options) {
+    if (f.upper_band_count <= 0) options.opt_upper_band = false;
+    if (f.lower_band_count <= 0) options.opt_lower_band = false;
+}
+
+void compute_value_ranges(const DataPoints& d, const FittedCurves& f, const FunctionCurves& extra,
+                          std::int32_t npa_prediction_flag, ScalingState& s) {
     Range x, y;
 
     // Data ordinates reach to both ends of their error bars, whatever the
     // sign of sigma, so that a bar never leaves the range.
-    for (std::int32_t i = 1; i <= used_points(m.graph_point_count); ++i) {
+    for (std::int32_t i = 1; i <= used_points(d.graph_point_count); ++i) {
         const auto k = static_cast<std::size_t>(i);
-        y.enter(m.data_y[k] + m.data_sigma[k]);
-        y.enter(m.data_y[k] - m.data_sigma[k]);
+        y.enter(d.data_y[k] + d.data_sigma[k]);
+        y.enter(d.data_y[k] - d.data_sigma[k]);
     }
     // An empty fitted curve holds no point of this graph, so it enters no range.
-    y.enter(m.fit_curve_y, m.fit_curve_count);
-    if (m.upper_band_count > 0)
-        y.enter(m.npa_prediction_flag != 0 ? m.upper_prediction_y : m.upper_band_y,
-                m.upper_band_count);
-    else
-        options.opt_upper_band = 0;
-    if (m.lower_band_count > 0)
-        y.enter(m.npa_prediction_flag != 0 ? m.lower_prediction_y : m.lower_band_y,
-                m.lower_band_count);
-    else
-        options.opt_lower_band = 0;
+    y.enter(f.fit_curve_y, f.fit_curve_count);
+    const bool prediction = npa_prediction_flag != 0;
+    if (f.upper_band_count > 0)
+        y.enter(prediction ? f.upper_prediction_y : f.upper_band_y, f.upper_band_count);
+    if (f.lower_band_count > 0)
+        y.enter(prediction ? f.lower_prediction_y : f.lower_band_y, f.lower_band_count);
 
-    x.enter(m.data_x, m.graph_point_count);
-    x.enter(m.fit_curve_x, m.fit_curve_count);
-    x.enter(m.upper_band_x, m.upper_band_count);
-    x.enter(m.lower_band_x, m.lower_band_count);
+    x.enter(d.data_x, d.graph_point_count);
+    x.enter(f.fit_curve_x, f.fit_curve_count);
+    x.enter(f.upper_band_x, f.upper_band_count);
+    x.enter(f.lower_band_x, f.lower_band_count);
     for (std::size_t k = 1; k <= 3; ++k) {
-        x.enter(m.extra_curve_x[k], m.extra_curve_count[k]);
-        y.enter(m.extra_curve_y[k], m.extra_curve_count[k]);
+        x.enter(extra.extra_curve_x[k], extra.extra_curve_count[k]);
+        y.enter(extra.extra_curve_y[k], extra.extra_curve_count[k]);
     }
 
-    ScalingState& s = m.scaling;
     s.x_value_min = x.min();
     s.x_value_max = x.max();
     s.y_value_min = y.min();

@@ -1,7 +1,6 @@
 // Data points and their error bars.
 #include "platform/platform.h"
 #include "viewer/canvas_sizes.h"
-#include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
@@ -27,12 +26,12 @@ void draw_marker(Platform& p, int c, int r, int d) {
 
 }  // namespace
 
-void draw_error_bar(Platform& p, const GraphMemory& m, int width, int c, float y, float sigma) {
+void draw_error_bar(Platform& p, const PlotMap& map, int width, int c, float y, float sigma) {
     const bool wide = wide_canvas(width);
-    const int t = map_y_to_row(m, static_cast<double>(y) + sigma);
+    const int t = map.row(static_cast<double>(y) + sigma);
     draw_segment(p, shifted(c, -1), t, shifted(c, 1), t);
     if (wide) draw_segment(p, shifted(c, -3), t, shifted(c, 3), t);
-    const int b = map_y_to_row(m, static_cast<double>(y) - sigma);
+    const int b = map.row(static_cast<double>(y) - sigma);
     draw_segment(p, c, t, c, b);
     draw_segment(p, shifted(c, -1), b, shifted(c, 1), b);
     if (wide) {
@@ -42,23 +41,24 @@ void draw_error_bar(Platform& p, const GraphMemory& m, int width, int c, float y
     }
 }
 
-void draw_data_points(Platform& p, const GraphMemory& m, int width) {
+void draw_data_points(Platform& p, const DataPoints& d, const GraphOptions& options,
+                      const PlotMap& map, int width) {
     p.sleep_ms(500);
     p.set_color_rgb(0x000000);  // markers and error bars are always black
-    const std::int32_t count = used_points(m.graph_point_count);
+    const std::int32_t count = used_points(d.graph_point_count);
     for (std::int32_t k = 1; k <= count; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        const int c = map_x_to_column(m, m.data_x[i]);
-        const int r = map_y_to_row(m, m.data_y[i]);
+        const int c = map.column(d.data_x[i]);
+        const int r = map.row(d.data_y[i]);
         if (canvas_kind(width) == CanvasKind::superzoomed) {
             draw_marker(p, c, r, 7);
         } else {
             draw_marker(p, c, r, 2);
             if (width == zoomed_canvas.width) draw_marker(p, c, r, 4);
         }
-        if (m.graph_options.opt_error_bars == 1)
-            draw_error_bar(p, m, width, c, m.data_y[i], m.data_sigma[i]);
-        if (canvas_kind(width) != CanvasKind::superzoomed) p.sleep_ms(point_delay_ms(m.graph_point_count));
+        if (options.opt_error_bars) draw_error_bar(p, map, width, c, d.data_y[i], d.data_sigma[i]);
+        if (canvas_kind(width) != CanvasKind::superzoomed)
+            p.sleep_ms(point_delay_ms(d.graph_point_count));
     }
 }
 

@@ -15,10 +15,34 @@ inline constexpr std::size_t tick_label_length = 12;
 using TickValues = std::array<float, max_ticks>;
 using TickLabels = std::array<std::string, max_ticks>;
 
-// Where an axis line runs.
-inline constexpr std::int32_t axis_case_positive = 11;  // all values at or above 0
-inline constexpr std::int32_t axis_case_negative = 22;  // all values at or below 0
-inline constexpr std::int32_t axis_case_both = 21;      // values of both signs
+enum class Axis { x, y };
+
+// Where an axis line runs, by the signs of the values on the axis.
+enum class AxisCase : std::int32_t {
+    positive = 11,  // all values at or above 0
+    negative = 22,  // all values at or below 0
+    both = 21,      // values of both signs
+};
+
+// One axis as scale_axis computes it.
+struct AxisScale {
+    // Axis case (11, 22, 21) and, for 11 and 22, the sub-case: 0 when the
+    // axis begins or ends at 0, 1 when at a multiple of the step next to the data.
+    AxisCase axis_case = AxisCase::positive;
+    std::int32_t sub_case = 0;
+    float tick_step = 0.0f;
+    TickValues tick_values{};
+    std::int32_t tick_count = 0;
+    // First and last tick.
+    float axis_start = 0.0f;
+    float axis_end = 0.0f;
+    // Pixels per unit.
+    float scale = 0.0f;
+    // The pixel where the line across this axis runs: for the x axis the
+    // column of the vertical axis line (y_axis_column), for the y axis the row
+    // of the horizontal one (x_axis_row).
+    std::int32_t axis_line = 0;
+};
 
 // The answer to the equal-scales question.
 enum class ScaleQuestionAnswer {
@@ -34,33 +58,8 @@ struct ScalingState {
     float y_value_min = 0.0f;
     float y_value_max = 0.0f;
 
-    // Axis case (11, 22, 21) and, for 11 and 22, the sub-case: 0 when the
-    // axis begins or ends at 0, 1 when at a multiple of the step next to the data.
-    std::int32_t x_axis_case = axis_case_positive;
-    std::int32_t x_axis_sub_case = 0;
-    std::int32_t y_axis_case = axis_case_positive;
-    std::int32_t y_axis_sub_case = 0;
-
-    float x_tick_step = 0.0f;
-    float y_tick_step = 0.0f;
-    TickValues x_tick_values{};
-    TickValues y_tick_values{};
-    std::int32_t x_tick_count = 0;
-    std::int32_t y_tick_count = 0;
-
-    // First and last tick of each axis.
-    float x_axis_start = 0.0f;
-    float x_axis_end = 0.0f;
-    float y_axis_start = 0.0f;
-    float y_axis_end = 0.0f;
-
-    // Pixels per unit.
-    float x_scale = 0.0f;
-    float y_scale = 0.0f;
-
-    // Pixel column of the vertical axis line and row of the horizontal one.
-    std::int32_t y_axis_column = 0;
-    std::int32_t x_axis_row = 0;
+    AxisScale x;
+    AxisScale y;
 
     // Label texts, each blank-padded to 12 characters.
     TickLabels x_tick_labels{};
@@ -74,6 +73,13 @@ struct ScalingState {
     ScaleQuestionAnswer scale_question_answer = ScaleQuestionAnswer::not_asked;
     float x_scale_before_question = 0.0f;
     float y_scale_before_question = 0.0f;
+
+    const AxisScale& axis(Axis a) const { return a == Axis::x ? x : y; }
+    const TickLabels& tick_labels(Axis a) const {
+        return a == Axis::x ? x_tick_labels : y_tick_labels;
+    }
+    std::int32_t y_axis_column() const { return x.axis_line; }
+    std::int32_t x_axis_row() const { return y.axis_line; }
 };
 
 }  // namespace curvola

@@ -34,9 +34,9 @@ void Viewer::build_graph() {
 
     if (build_mode == BuildMode::full_build) {
         m.graph_options = GraphOptions{};
-        m.new_initial_x = blank_field_real;
-        m.new_final_x = blank_field_real;
-        m.new_point_count = default_new_point_count;
+        m.extrapolation_request.new_initial_x = blank_field_real;
+        m.extrapolation_request.new_final_x = blank_field_real;
+        m.extrapolation_request.new_point_count = default_new_point_count;
     }
 
     if (canvas_kind(width) == CanvasKind::superzoomed) {

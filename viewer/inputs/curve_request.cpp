@@ -53,8 +53,8 @@ void draw_wait_text(Platform& p) {
 
 // Writes the request, has the curve files computed and takes in the marker.
 bool compute_curves(Viewer& viewer) {
-    const GraphMemory& m = viewer.graph_memory;
-    write_curve_request(m.new_initial_x, m.new_final_x, m.new_point_count);
+    const ExtrapolationRequest& r = viewer.graph_memory.extrapolation_request;
+    write_curve_request(r.new_initial_x, r.new_final_x, r.new_point_count);
     draw_wait_text(viewer.platform);
     viewer.curve_builder.build_curve_files();
     return read_done_marker();
@@ -67,20 +67,21 @@ void remove_old_marker() {
 // One showing of the dialog; false on Cancel.
 bool show_extrapolation_dialog(Viewer& viewer) {
     Platform& p = viewer.platform;
-    GraphMemory& m = viewer.graph_memory;
-    const float first_x = m.data_x[1];
-    const float last_x = m.data_x[m.graph_point_count];
+    const DataPoints& d = viewer.graph_memory.data_points;
+    ExtrapolationRequest& r = viewer.graph_memory.extrapolation_request;
+    const float first_x = d.data_x[1];
+    const float last_x = d.data_x[d.graph_point_count];
 
-    m.reading_failed = false;
+    r.reading_failed = false;
     (void)p.dialog_init(extrapolation_dialog::id);
     p.dialog_set_text(extrapolation_dialog::old_initial_x, " X i = " + format_free_real(first_x));
     p.dialog_set_logical(extrapolation_dialog::old_initial_x, DialogLogical::enabled, false);
     p.dialog_set_text(extrapolation_dialog::old_final_x, " X f = " + format_free_real(last_x));
     p.dialog_set_logical(extrapolation_dialog::old_final_x, DialogLogical::enabled, false);
-    if (m.new_initial_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_initial_x, format_free_real(m.new_initial_x));
-    if (m.new_final_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_final_x, format_free_real(m.new_final_x));
-    if (m.new_point_count != blank_field_integer)
-        p.dialog_set_text(extrapolation_dialog::point_count, format_free_integer(m.new_point_count));
+    if (r.new_initial_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_initial_x, format_free_real(r.new_initial_x));
+    if (r.new_final_x != blank_field_real) p.dialog_set_text(extrapolation_dialog::new_final_x, format_free_real(r.new_final_x));
+    if (r.new_point_count != blank_field_integer)
+        p.dialog_set_text(extrapolation_dialog::point_count, format_free_integer(r.new_point_count));
 
     if (p.dialog_run_modal() == dialog_cancel) {
         p.dialog_release();
@@ -90,20 +91,20 @@ bool show_extrapolation_dialog(Viewer& viewer) {
 
     std::string text = p.dialog_get_text(extrapolation_dialog::new_initial_x, field_length);
     decimal_comma_to_point(text);
-    if (!read_field(text, m.new_initial_x)) {
-        m.new_initial_x = blank_field_real;
-        m.reading_failed = true;
+    if (!read_field(text, r.new_initial_x)) {
+        r.new_initial_x = blank_field_real;
+        r.reading_failed = true;
     }
     text = p.dialog_get_text(extrapolation_dialog::new_final_x, field_length);
     decimal_comma_to_point(text);
-    if (!read_field(text, m.new_final_x)) {
-        m.new_final_x = blank_field_real;
-        m.reading_failed = true;
+    if (!read_field(text, r.new_final_x)) {
+        r.new_final_x = blank_field_real;
+        r.reading_failed = true;
     }
     text = p.dialog_get_text(extrapolation_dialog::point_count, field_length);
-    if (!read_field(text, m.new_point_count)) {
-        m.new_point_count = blank_field_integer;
-        m.reading_failed = true;
+    if (!read_field(text, r.new_point_count)) {
+        r.new_point_count = blank_field_integer;
+        r.reading_failed = true;
     }
     p.dialog_release();
     viewer.shell_open_tutorial();
@@ -111,31 +112,32 @@ bool show_extrapolation_dialog(Viewer& viewer) {
 }
 
 // The message of the first check the request fails, or none.
-const char* request_problem(const GraphMemory& m) {
-    if (m.reading_failed) return "Error reading value! ";
-    if (m.new_initial_x > m.data_x[1])
+const char* request_problem(const ExtrapolationRequest& r, const DataPoints& d) {
+    if (r.reading_failed) return "Error reading value! ";
+    if (r.new_initial_x > d.data_x[1])
         return "The new initial value must be SMALLER than or EQUAL to the old initial value ! ";
-    if (m.new_final_x < m.data_x[m.graph_point_count])
+    if (r.new_final_x < d.data_x[d.graph_point_count])
         return "The new final value must be GREATER than or EQUAL to the old final value ! ";
-    if (m.new_final_x <= m.new_initial_x) return "The final value must be GREATER than the initial value ! ";
-    if (m.new_point_count < default_point_count)
+    if (r.new_final_x <= r.new_initial_x) return "The final value must be GREATER than the initial value ! ";
+    if (r.new_point_count < default_point_count)
         return "The number of points must be GREATER than or EQUAL to 41 ! ";
-    if (m.new_point_count > max_point_count)
+    if (r.new_point_count > max_point_count)
         return "The number of points must be SMALLER than or EQUAL to 500 ! ";
     return nullptr;
 }
 
 void run_extrapolation(Viewer& viewer) {
     GraphMemory& m = viewer.graph_memory;
+    const DataPoints& d = m.data_points;
     remove_old_marker();
-    m.new_initial_x = m.data_x[1];
-    m.new_final_x = m.data_x[m.graph_point_count];
+    m.extrapolation_request.new_initial_x = d.data_x[1];
+    m.extrapolation_request.new_final_x = d.data_x[d.graph_point_count];
     for (;;) {
         if (!show_extrapolation_dialog(viewer)) {
-            m.graph_options.opt_extrapolate = 0;
+            m.graph_options.opt_extrapolate = false;
             return;
         }
-        if (const char* problem = request_problem(m)) {
+        if (const char* problem = request_problem(m.extrapolation_request, d)) {
             show_attention(viewer, problem);
             continue;
         }
@@ -147,10 +149,11 @@ void run_extrapolation(Viewer& viewer) {
 }
 
 void default_curve_request(Viewer& viewer) {
-    GraphMemory& m = viewer.graph_memory;
-    m.new_initial_x = m.data_x[1];
-    m.new_final_x = m.data_x[m.graph_point_count];
-    m.new_point_count = default_point_count;
+    const DataPoints& d = viewer.graph_memory.data_points;
+    ExtrapolationRequest& r = viewer.graph_memory.extrapolation_request;
+    r.new_initial_x = d.data_x[1];
+    r.new_final_x = d.data_x[d.graph_point_count];
+    r.new_point_count = default_point_count;
     (void)compute_curves(viewer);
 }
 
@@ -182,10 +185,11 @@ bool read_done_marker() {
 }
 
 void request_curve_files(Viewer& viewer) {
-    GraphMemory& m = viewer.graph_memory;
+    const GraphMemory& m = viewer.graph_memory;
+    const std::int32_t points = m.data_points.graph_point_count;
     // The settings dialog that offers extrapolation is shown only with two or more points.
-    if (m.graph_options.opt_extrapolate == 1 && m.graph_point_count >= 2) run_extrapolation(viewer);
-    if (m.graph_point_count >= 1 && m.graph_options.opt_extrapolate == 0) default_curve_request(viewer);
+    if (m.graph_options.opt_extrapolate && points >= 2) run_extrapolation(viewer);
+    if (points >= 1 && !m.graph_options.opt_extrapolate) default_curve_request(viewer);
 }
 
 }  // namespace curvola

@@ -27,8 +27,8 @@ constexpr std::size_t legend_length = 180;
 constexpr std::size_t max_kept_fitted_values = 7;  // the legend never shows more
 
 // Line 1 of "iteste.npa" (two integers) and its whole line 2; failed reads keep the values.
-void read_npa_lines(TextReader& file, GraphMemory& memory, std::string& line_2) {
-    (void)file.read({memory.npa_kind, memory.npa_prediction_flag});
+void read_npa_lines(TextReader& file, FunctionDescription& description, std::string& line_2) {
+    (void)file.read({description.npa_kind, description.npa_prediction_flag});
     std::string line;
     if (file.read_line(line) == ReadStatus::ok) line_2 = line;
 }
@@ -58,11 +58,11 @@ bool run_settings_dialog(Viewer& viewer) {
         cancel_build(viewer);
         return false;
     }
-    if (p.dialog_get_logical(settings_dialog::error_bars)) o.opt_error_bars = 1;
-    if (p.dialog_get_logical(settings_dialog::bands)) o.opt_upper_band = o.opt_lower_band = 1;
-    if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = 1;
-    if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = 1;
-    if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = 1;
+    if (p.dialog_get_logical(settings_dialog::error_bars)) o.opt_error_bars = true;
+    if (p.dialog_get_logical(settings_dialog::bands)) o.opt_upper_band = o.opt_lower_band = true;
+    if (p.dialog_get_logical(settings_dialog::grid)) o.opt_grid = true;
+    if (p.dialog_get_logical(settings_dialog::extrapolate)) o.opt_extrapolate = true;
+    if (p.dialog_get_logical(settings_dialog::different_colors)) o.opt_different_colors = true;
     if (p.dialog_get_logical(settings_dialog::axes_equal)) viewer.axes_equal_option = true;
     p.dialog_release();
     viewer.shell_open_tutorial();
@@ -71,15 +71,15 @@ bool run_settings_dialog(Viewer& viewer) {
 
 bool run_options_dialog(Viewer& viewer) {
     Platform& p = viewer.platform;
-    GraphMemory& m = viewer.graph_memory;
-    GraphOptions& o = m.graph_options;
+    GraphOptions& o = viewer.graph_memory.graph_options;
+    FunctionDescription& d = viewer.graph_memory.function_description;
     {
         TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
-        std::string line_2 = m.npa_text;
-        read_npa_lines(npa, m, line_2);
-        m.npa_text = cut_to_field(line_2, npa_text_length);
+        std::string line_2 = d.npa_text;
+        read_npa_lines(npa, d, line_2);
+        d.npa_text = cut_to_field(line_2, npa_text_length);
     }
-    const bool histogram = describes_histogram(m.npa_text);
+    const bool histogram = describes_histogram(d.npa_text);
     (void)p.dialog_init(options_dialog::id);
     if (histogram)
         p.dialog_set_logical(options_dialog::grid, DialogLogical::enabled, false);
@@ -91,29 +91,29 @@ bool run_options_dialog(Viewer& viewer) {
         cancel_build(viewer);
         return false;
     }
-    if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = 1;
-    if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = 1;
+    if (!histogram && p.dialog_get_logical(options_dialog::grid)) o.opt_grid = true;
+    if (p.dialog_get_logical(options_dialog::function_colors)) o.opt_function_colors = true;
     if (p.dialog_get_logical(options_dialog::axes_equal)) viewer.axes_equal_option = true;
-    if (read_presence("graf2sup.dat")) o.opt_upper_band = 1;
-    if (read_presence("graf2inf.dat")) o.opt_lower_band = 1;
+    if (read_presence("graf2sup.dat")) o.opt_upper_band = true;
+    if (read_presence("graf2inf.dat")) o.opt_lower_band = true;
     p.dialog_release();
     viewer.shell_open_tutorial();
     return true;
 }
 
-void read_function_description(GraphMemory& m) {
+void read_function_description(FunctionDescription& d) {
     // First pass: the function caption, only when the file opens.
     if (std::optional<TextReader> npa = TextReader::open("iteste.npa", OpenMode::create_if_missing)) {
-        std::string line_2 = m.function_text;
-        read_npa_lines(*npa, m, line_2);
-        m.function_text = cut_to_field(line_2, function_text_length);
+        std::string line_2 = d.function_text;
+        read_npa_lines(*npa, d, line_2);
+        d.function_text = cut_to_field(line_2, function_text_length);
     }
     // Second pass: the whole line, which tells a histogram.
     TextReader npa = TextReader::open_or_throw("iteste.npa", OpenMode::create_if_missing);
-    std::string line_2 = m.npa_text;
-    read_npa_lines(npa, m, line_2);
-    m.npa_text = cut_to_field(line_2, npa_text_length);
-    m.npa_text_trimmed = m.npa_text;
+    std::string line_2 = d.npa_text;
+    read_npa_lines(npa, d, line_2);
+    d.npa_text = cut_to_field(line_2, npa_text_length);
+    d.npa_text_trimmed = d.npa_text;
 }
 
 std::string compose_legend(const std::vector<float>& values) {
@@ -127,8 +127,7 @@ std::string compose_legend(const std::vector<float>& values) {
     return legend;
 }
 
-void read_fitted_values(GraphMemory& m) {
-    std::string& legend = m.captions.legend_text;
+void read_fitted_values(FunctionDescription& d, std::string& legend) {
     legend.clear();
     std::optional<TextReader> results = TextReader::open("results.txt", OpenMode::must_exist);
     if (!results) {
@@ -139,35 +138,36 @@ void read_fitted_values(GraphMemory& m) {
         std::string line;
         if (results->read_line(line) == ReadStatus::ok) legend = cut_to_field(line, legend_length);
     }
-    m.fitted_values.clear();
+    d.fitted_values.clear();
     std::int32_t count = 0;
     float value = 0.0f;
     while (results->read({value}) == ReadStatus::ok) {
-        if (m.fitted_values.size() < max_kept_fitted_values) m.fitted_values.push_back(value);
+        if (d.fitted_values.size() < max_kept_fitted_values) d.fitted_values.push_back(value);
         if (count < INT32_MAX) ++count;
     }
-    m.fitted_value_count = count;
+    d.fitted_value_count = count;
     results.reset();
 
     if (count > 7)
         legend = "Many parameters ...";
     else if (count >= 1)
-        legend = cut_to_field(compose_legend(m.fitted_values), legend_length);
+        legend = cut_to_field(compose_legend(d.fitted_values), legend_length);
 }
 
 }  // namespace
 
 bool read_graph_inputs(Viewer& viewer) {
     GraphMemory& m = viewer.graph_memory;
-    m.graph_point_count =
-        read_points_retrying<float>("GRAFIC1.DAT", PointSpan<float>(m.data_x), PointSpan<float>(m.data_y));
+    DataPoints& d = m.data_points;
+    d.graph_point_count =
+        read_points_retrying<float>("GRAFIC1.DAT", PointSpan<float>(d.data_x), PointSpan<float>(d.data_y));
 
-    const bool accepted = m.graph_point_count > 1 ? run_settings_dialog(viewer) : run_options_dialog(viewer);
+    const bool accepted = d.graph_point_count > 1 ? run_settings_dialog(viewer) : run_options_dialog(viewer);
     if (!accepted) return false;
 
     viewer.platform.set_text_color_index(0);
-    read_function_description(m);
-    read_fitted_values(m);
+    read_function_description(m.function_description);
+    read_fitted_values(m.function_description, m.captions.legend_text);
     write_default_captions(viewer);
     return true;
 }

@@ -11,10 +11,10 @@ namespace curvola {
 
 void check_graph_range(Viewer& viewer) {
     Platform& p = viewer.platform;
-    GraphMemory& m = viewer.graph_memory;
-    PointSpan<double> x(m.range_check_x);
-    PointSpan<double> y(m.range_check_y);
-    auto read = [&](const char* name) { return m.range_check_count = read_points_first_failure<double>(name, x, y); };
+    RangeCheckCopy& copy = viewer.graph_memory.range_check;
+    PointSpan<double> x(copy.range_check_x);
+    PointSpan<double> y(copy.range_check_y);
+    auto read = [&](const char* name) { return copy.range_check_count = read_points_first_failure<double>(name, x, y); };
 
     p.set_exit_mode(exit_mode_no_persist);
     // Without data points a function graph is drawn, which start-up checked.

@@ -19,8 +19,8 @@ const std::string formula = " y = a + b*x + c*x^2";
 void build_default_graph(CaptionWorld& world, const std::string& npa_text_trimmed = " 0 0") {
     GraphMemory& memory = world.viewer.graph_memory;
     memory.captions.legend_text = fit;
-    memory.function_text = formula;
-    memory.npa_text_trimmed = npa_text_trimmed;
+    memory.function_description.function_text = formula;
+    memory.function_description.npa_text_trimmed = npa_text_trimmed;
     write_default_captions(world.viewer);
     draw_captions(world.viewer);
 }
@@ -68,7 +68,7 @@ TEST(EditCaptions, ShowsTheDefaultsWhenTheFileIsIncomplete) {
         CaptionWorld world;
         world.set_nomes(c.lines);
         if (c.unreachable) world.make_unreachable();
-        world.viewer.graph_memory.npa_text_trimmed = " Histogram";
+        world.viewer.graph_memory.function_description.npa_text_trimmed = " Histogram";
         edit_captions(world.viewer);
         const std::map<int, std::string> expected = {
             {1000, "Title"},       {1001, ""},          {1002, "Legend"}, {1005, ""},

@@ -38,8 +38,8 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
         world.dir.write("NOMES", "old line\r\n");
         GraphMemory& memory = world.viewer.graph_memory;
         memory.captions.legend_text = c.legend_text;
-        memory.function_text = c.function_text;
-        memory.npa_text_trimmed = c.npa_text_trimmed;
+        memory.function_description.function_text = c.function_text;
+        memory.function_description.npa_text_trimmed = c.npa_text_trimmed;
 
         write_default_captions(world.viewer);
 
@@ -52,7 +52,7 @@ TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
     CaptionWorld world;
     GraphMemory& memory = world.viewer.graph_memory;
     memory.captions.legend_text = "A=0.1500E+01";
-    memory.function_text = "y = a*x";
+    memory.function_description.function_text = "y = a*x";
     write_default_captions(world.viewer);
     memory.captions.legend_text = "stale";
 

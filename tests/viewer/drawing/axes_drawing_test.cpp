@@ -10,6 +10,8 @@
 namespace curvola {
 namespace {
 
+using testing::draw_axis_lines;
+using testing::draw_axis_ticks;
 using testing::Segment;
 using testing::segments_of;
 
@@ -47,8 +49,8 @@ std::string label(int k) {
 GraphMemory ticked(PlotArea area, int x_ticks, int y_ticks) {
     GraphMemory m;
     m.plot_area = area;
-    m.scaling.x_tick_count = x_ticks;
-    m.scaling.y_tick_count = y_ticks;
+    m.scaling.x.tick_count = x_ticks;
+    m.scaling.y.tick_count = y_ticks;
     for (int k = 0; k < max_ticks; ++k)
         m.scaling.x_tick_labels[static_cast<std::size_t>(k)] =
             m.scaling.y_tick_labels[static_cast<std::size_t>(k)] = label(k + 1);
@@ -60,8 +62,8 @@ const PlotArea area_2401{480, 2170, 320, 1400};
 TEST(AxisLines, ThreePixelsWideAndTheFrame) {
     ScriptedPlatform p;
     GraphMemory m = ticked(testing::area_800(), 5, 5);
-    m.scaling.x_axis_row = 208;
-    m.scaling.y_axis_column = 501;
+    m.scaling.y.axis_line = 208;
+    m.scaling.x.axis_line = 501;
     draw_axis_lines(p, m);
     EXPECT_EQ(segments_of(p.calls), (std::vector<Segment>{{160, 207, 729, 207},
                                                           {160, 208, 729, 208},
@@ -147,7 +149,7 @@ TEST(AxisTicks, DashedGrid) {
         SCOPED_TRACE(c.name);
         ScriptedPlatform p;
         GraphMemory m = ticked(c.area, 5, 5);
-        m.graph_options.opt_grid = 1;
+        m.graph_options.opt_grid = true;
         draw_axis_ticks(p, m, c.axis, 800, 0);
         const auto colours = p.calls_of("set_color_rgb");
         EXPECT_EQ(colours.size(), 5 * c.dashes_per_tick);
@@ -240,7 +242,7 @@ TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m = ticked(testing::area_800(), 5, 5);
-        m.graph_options.opt_grid = 1;
+        m.graph_options.opt_grid = true;
         m.scaling.scale_question_answer = c.answer;
         m.scaling.x_scale_before_question = c.x_before;
         m.scaling.y_scale_before_question = c.y_before;

@@ -73,7 +73,7 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const AxisScale a = scale_axis(c.axis, c.lo, c.hi, testing::area_800());
-        EXPECT_EQ(a.axis_case, c.axis_case);
+        EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         if (c.axis_case != 21) {
             EXPECT_EQ(a.sub_case, c.sub_case);
         }
@@ -142,7 +142,7 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
         SCOPED_TRACE(c.name);
         const PlotArea area = testing::area_800();
         const AxisScale a = scale_axis(c.axis, c.lo, c.hi, area);
-        EXPECT_EQ(a.axis_case, c.axis_case);
+        EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         EXPECT_EQ(a.tick_count, 2);
         if (a.tick_count != 2) continue;
         EXPECT_EQ(a.tick_values[0], c.first);
@@ -164,26 +164,26 @@ TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     m.scaling.x_value_max = 3;
     m.scaling.y_value_min = -3;
     m.scaling.y_value_max = 2;
-    scale_axes(m);
+    scale_axes(m.scaling, m.plot_area);
     const ScalingState& s = m.scaling;
-    EXPECT_EQ(s.x_axis_case, 21);
-    EXPECT_EQ(s.x_tick_count, 6);
-    EXPECT_EQ(s.x_axis_start, -6.0f);
-    EXPECT_EQ(s.x_axis_end, 4.0f);
-    EXPECT_EQ(s.y_axis_column, 501);
-    EXPECT_EQ(s.y_axis_case, 21);
-    EXPECT_EQ(s.y_tick_count, 6);
-    EXPECT_FLOAT_EQ(s.y_scale, 71.8f);
-    EXPECT_EQ(s.x_axis_row, 208);
+    EXPECT_EQ(s.x.axis_case, AxisCase::both);
+    EXPECT_EQ(s.x.tick_count, 6);
+    EXPECT_EQ(s.x.axis_start, -6.0f);
+    EXPECT_EQ(s.x.axis_end, 4.0f);
+    EXPECT_EQ(s.x.axis_line, 501);
+    EXPECT_EQ(s.y.axis_case, AxisCase::both);
+    EXPECT_EQ(s.y.tick_count, 6);
+    EXPECT_FLOAT_EQ(s.y.scale, 71.8f);
+    EXPECT_EQ(s.y.axis_line, 208);
 }
 
 // Tick values set directly, as scale_axes leaves them.
 ScalingState ticks(std::vector<float> x, std::vector<float> y) {
     ScalingState s;
-    s.x_tick_count = static_cast<int>(x.size());
-    s.y_tick_count = static_cast<int>(y.size());
-    for (std::size_t k = 0; k < x.size(); ++k) s.x_tick_values[k] = x[k];
-    for (std::size_t k = 0; k < y.size(); ++k) s.y_tick_values[k] = y[k];
+    s.x.tick_count = static_cast<int>(x.size());
+    s.y.tick_count = static_cast<int>(y.size());
+    for (std::size_t k = 0; k < x.size(); ++k) s.x.tick_values[k] = x[k];
+    for (std::size_t k = 0; k < y.size(); ++k) s.y.tick_values[k] = y[k];
     return s;
 }
 

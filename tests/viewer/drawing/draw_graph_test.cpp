@@ -21,29 +21,31 @@ namespace {
 // A typical data graph: 20 points with error bars, the fitted line, both
 // bands and prediction bands, grid and different colours.
 void typical_data_graph(GraphMemory& m) {
-    m.graph_point_count = 20;
+    DataPoints& d = m.data_points;
+    FittedCurves& f = m.fitted_curves;
+    d.graph_point_count = 20;
     for (int i = 1; i <= 20; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        m.data_x[k] = static_cast<float>(i);
-        m.data_y[k] = static_cast<float>(2 + 0.5 * i + 0.8 * std::sin(1.7 * i));
-        m.data_sigma[k] = 0.6f;
+        d.data_x[k] = static_cast<float>(i);
+        d.data_y[k] = static_cast<float>(2 + 0.5 * i + 0.8 * std::sin(1.7 * i));
+        d.data_sigma[k] = 0.6f;
     }
-    m.fit_curve_count = m.upper_band_count = m.lower_band_count = 41;
+    f.fit_curve_count = f.upper_band_count = f.lower_band_count = 41;
     for (int i = 1; i <= 41; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const double x = 1 + (i - 1) * 19.0 / 40;
         const double half = 0.3 + 0.02 * (x - 10.5) * (x - 10.5);
-        m.fit_curve_x[k] = m.upper_band_x[k] = m.lower_band_x[k] = static_cast<float>(x);
-        m.fit_curve_y[k] = static_cast<float>(2 + 0.5 * x);
-        m.upper_band_y[k] = static_cast<float>(2 + 0.5 * x + half);
-        m.lower_band_y[k] = static_cast<float>(2 + 0.5 * x - half);
-        m.upper_prediction_y[k] = static_cast<float>(2 + 0.5 * x + half + 1.2);
-        m.lower_prediction_y[k] = static_cast<float>(2 + 0.5 * x - half - 1.2);
+        f.fit_curve_x[k] = f.upper_band_x[k] = f.lower_band_x[k] = static_cast<float>(x);
+        f.fit_curve_y[k] = static_cast<float>(2 + 0.5 * x);
+        f.upper_band_y[k] = static_cast<float>(2 + 0.5 * x + half);
+        f.lower_band_y[k] = static_cast<float>(2 + 0.5 * x - half);
+        f.upper_prediction_y[k] = static_cast<float>(2 + 0.5 * x + half + 1.2);
+        f.lower_prediction_y[k] = static_cast<float>(2 + 0.5 * x - half - 1.2);
     }
-    m.npa_prediction_flag = 1;
+    m.function_description.npa_prediction_flag = 1;
     GraphOptions& o = m.graph_options;
-    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = 1;
-    o.opt_different_colors = 1;
+    o.opt_error_bars = o.opt_upper_band = o.opt_lower_band = o.opt_grid = true;
+    o.opt_different_colors = true;
 }
 
 struct Graph {
@@ -93,17 +95,17 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     Graph g;
     g.viewer.axes_equal_option = true;
     GraphMemory& m = g.viewer.graph_memory;
-    m.fit_curve_count = 2;
-    testing::set_points(m.fit_curve_x, {0, 2});
-    testing::set_points(m.fit_curve_y, {0, 1});
+    m.fitted_curves.fit_curve_count = 2;
+    testing::set_points(m.fitted_curves.fit_curve_x, {0, 2});
+    testing::set_points(m.fitted_curves.fit_curve_y, {0, 1});
     g.platform.message_box_script = {message_box_yes};
     g.canvas(800, 600);
     draw_graph(g.viewer);
     ASSERT_EQ(g.platform.messages.size(), 1u);
     EXPECT_EQ(g.platform.messages[0].text.substr(0, 54),
               "The x and y scales are:   179.5000    and    359.0000.");
-    EXPECT_EQ(m.scaling.x_scale, 179.5f);
-    EXPECT_EQ(m.scaling.y_scale, 179.5f);
+    EXPECT_EQ(m.scaling.x.scale, 179.5f);
+    EXPECT_EQ(m.scaling.y.scale, 179.5f);
     // The y scale was reduced: its axis has no labels; the x axis keeps its five.
     EXPECT_EQ(g.platform.calls_of("draw_text").size(), 5u);
     EXPECT_EQ(g.platform.calls_of("draw_rectangle").size(), 1u);
@@ -113,8 +115,8 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     EXPECT_EQ(g.platform.messages.size(), 1u);
     EXPECT_TRUE(g.platform.calls_of("beep").empty());
     EXPECT_EQ(m.plot_area.right, 649);
-    EXPECT_EQ(m.scaling.x_scale, m.scaling.y_scale);
-    EXPECT_EQ(m.scaling.x_scale, std::min(m.scaling.x_scale_before_question,
+    EXPECT_EQ(m.scaling.x.scale, m.scaling.y.scale);
+    EXPECT_EQ(m.scaling.x.scale, std::min(m.scaling.x_scale_before_question,
                                           m.scaling.y_scale_before_question));
 }
 

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "tests/support/scripted_platform.h"
+#include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/coordinates.h"
+#include "viewer/drawing/graph_drawing.h"
 #include "viewer/graph_memory.h"
 
 namespace curvola::testing {
@@ -48,9 +51,32 @@ inline PlotArea area_800() { return {160, 729, 65, 424}; }
 // x maps to column 160 + x, y to row 424 - y.
 inline void unit_scales(GraphMemory& m) {
     m.plot_area = area_800();
-    m.scaling.x_axis_case = m.scaling.y_axis_case = 11;
-    m.scaling.x_axis_sub_case = m.scaling.y_axis_sub_case = 0;
-    m.scaling.x_scale = m.scaling.y_scale = 1.0f;
+    m.scaling.x.axis_case = m.scaling.y.axis_case = AxisCase::positive;
+    m.scaling.x.sub_case = m.scaling.y.sub_case = 0;
+    m.scaling.x.scale = m.scaling.y.scale = 1.0f;
+}
+
+// The steps of draw_graph, each given the parts of `m` that draw_graph gives it.
+inline void compute_value_ranges(GraphMemory& m) {
+    switch_off_empty_bands(m.fitted_curves, m.graph_options);
+    curvola::compute_value_ranges(m.data_points, m.fitted_curves, m.function_curves,
+                                  m.function_description.npa_prediction_flag, m.scaling);
+}
+inline void draw_axis_lines(Platform& p, const GraphMemory& m) {
+    curvola::draw_axis_lines(p, m.plot_area, m.scaling);
+}
+inline void draw_axis_ticks(Platform& p, const GraphMemory& m, Axis axis, int width,
+                            std::int32_t axes_equal_option) {
+    curvola::draw_axis_ticks(p, m.plot_area, m.scaling, m.graph_options, axis, width,
+                             axes_equal_option);
+}
+inline void draw_data_points(Platform& p, const GraphMemory& m, int width) {
+    curvola::draw_data_points(p, m.data_points, m.graph_options, plot_map(m.scaling, m.plot_area),
+                              width);
+}
+inline void draw_curves(Platform& p, const GraphMemory& m, int width) {
+    curvola::draw_curves(p, m.fitted_curves, m.function_curves, m.graph_options,
+                         m.data_points.graph_point_count, plot_map(m.scaling, m.plot_area), width);
 }
 
 }  // namespace curvola::testing

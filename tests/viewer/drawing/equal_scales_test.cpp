@@ -37,8 +37,8 @@ struct Asking {
 
     // One build or redraw with these scales as the axis scaling left them.
     void build(float x_scale, float y_scale) {
-        viewer.graph_memory.scaling.x_scale = x_scale;
-        viewer.graph_memory.scaling.y_scale = y_scale;
+        viewer.graph_memory.scaling.x.scale = x_scale;
+        viewer.graph_memory.scaling.y.scale = y_scale;
         ask_equal_scales(viewer);
     }
     const ScalingState& scaling() const { return viewer.graph_memory.scaling; }
@@ -71,8 +71,8 @@ TEST(EqualScales, WhenTheQuestionIsAsked) {
         a.build(c.x, c.y);
         EXPECT_EQ(a.scaling().x_scale_before_question, c.x);
         EXPECT_EQ(a.scaling().y_scale_before_question, c.y);
-        EXPECT_EQ(a.scaling().x_scale, c.x_after);
-        EXPECT_EQ(a.scaling().y_scale, c.y_after);
+        EXPECT_EQ(a.scaling().x.scale, c.x_after);
+        EXPECT_EQ(a.scaling().y.scale, c.y_after);
         if (c.asked) {
             EXPECT_EQ(a.platform.calls_of("beep"), (std::vector<PlatformCall>{{"beep", {400, 100}, ""}}));
             ASSERT_EQ(a.platform.messages.size(), 1u);
@@ -99,8 +99,8 @@ TEST(EqualScales, YesHoldsForLaterRedrawsWithoutAsking) {
     a.build(300, 600);  // a zoom: new scales for the larger canvas
     EXPECT_EQ(a.platform.messages.size(), 1u);
     EXPECT_EQ(a.platform.calls_of("beep").size(), 1u);
-    EXPECT_EQ(a.scaling().x_scale, 300.0f);
-    EXPECT_EQ(a.scaling().y_scale, 300.0f);
+    EXPECT_EQ(a.scaling().x.scale, 300.0f);
+    EXPECT_EQ(a.scaling().y.scale, 300.0f);
     EXPECT_EQ(a.scaling().y_scale_before_question, 600.0f);
 }
 
@@ -111,8 +111,8 @@ TEST(EqualScales, NoIsNeverAskedAgain) {
     a.build(179.5f, 359);
     a.build(300, 600);
     EXPECT_EQ(a.platform.messages.size(), 1u);
-    EXPECT_EQ(a.scaling().x_scale, 300.0f);
-    EXPECT_EQ(a.scaling().y_scale, 600.0f);
+    EXPECT_EQ(a.scaling().x.scale, 300.0f);
+    EXPECT_EQ(a.scaling().y.scale, 600.0f);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "runtime/numbers.h"
 #include "tests/viewer/drawing/drawing_test_support.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/coordinates.h"
@@ -13,6 +17,7 @@
 namespace curvola {
 namespace {
 
+using testing::compute_value_ranges;
 using testing::set_points;
 
 TEST(PlotArea, ByCanvasSize) {
@@ -48,23 +53,23 @@ struct RangeCase {
 
 // Three data points at x 1, 2, 3 with y 1, 3, 5 and a fitted curve through them.
 void data_graph(GraphMemory& m) {
-    m.graph_point_count = 3;
-    set_points(m.data_x, {1, 2, 3});
-    set_points(m.data_y, {1, 3, 5});
-    m.fit_curve_count = 3;
-    set_points(m.fit_curve_x, {1, 2, 3});
-    set_points(m.fit_curve_y, {1, 3, 5});
+    m.data_points.graph_point_count = 3;
+    set_points(m.data_points.data_x, {1, 2, 3});
+    set_points(m.data_points.data_y, {1, 3, 5});
+    m.fitted_curves.fit_curve_count = 3;
+    set_points(m.fitted_curves.fit_curve_x, {1, 2, 3});
+    set_points(m.fitted_curves.fit_curve_y, {1, 3, 5});
 }
 
 // Upper and lower bands over the data graph's abscissae.
 void bands(GraphMemory& m) {
-    m.upper_band_count = m.lower_band_count = 3;
-    set_points(m.upper_band_x, {0.5f, 2, 3.5f});
-    set_points(m.lower_band_x, {0.5f, 2, 3.5f});
-    set_points(m.upper_band_y, {2, 4, 6});
-    set_points(m.lower_band_y, {0, 2, 4});
-    set_points(m.upper_prediction_y, {3, 5, 7});
-    set_points(m.lower_prediction_y, {-1, 1, 3});
+    m.fitted_curves.upper_band_count = m.fitted_curves.lower_band_count = 3;
+    set_points(m.fitted_curves.upper_band_x, {0.5f, 2, 3.5f});
+    set_points(m.fitted_curves.lower_band_x, {0.5f, 2, 3.5f});
+    set_points(m.fitted_curves.upper_band_y, {2, 4, 6});
+    set_points(m.fitted_curves.lower_band_y, {0, 2, 4});
+    set_points(m.fitted_curves.upper_prediction_y, {3, 5, 7});
+    set_points(m.fitted_curves.lower_prediction_y, {-1, 1, 3});
 }
 
 TEST(ValueRanges, Rules) {
@@ -74,20 +79,20 @@ TEST(ValueRanges, Rules) {
         {"error bars reach the range",
          [](GraphMemory& m) {
              data_graph(m);
-             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = 0.5f;
+             for (int i = 1; i <= 3; ++i) m.data_points.data_sigma[i] = 0.5f;
          },
          1, 3, 0.5f, 5.5f},
         {"a negative sigma reaches as far as its absolute value",
          [](GraphMemory& m) {
              data_graph(m);
-             for (int i = 1; i <= 3; ++i) m.data_sigma[i] = -0.5f;
+             for (int i = 1; i <= 3; ++i) m.data_points.data_sigma[i] = -0.5f;
          },
          1, 3, 0.5f, 5.5f},
         {"the curve beyond the data",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.fit_curve_x, {0, 2, 4});
-             set_points(m.fit_curve_y, {0, 3, 6});
+             set_points(m.fitted_curves.fit_curve_x, {0, 2, 4});
+             set_points(m.fitted_curves.fit_curve_y, {0, 3, 6});
          },
          0, 4, 0, 6},
         {"confidence bands without the prediction flag",
@@ -100,145 +105,145 @@ TEST(ValueRanges, Rules) {
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.npa_prediction_flag = 1;
+             m.function_description.npa_prediction_flag = 1;
          },
          0.5f, 3.5f, -1, 7, 1, 1},
         {"empty band files switch their options off",
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.upper_band_count = 0;
-             m.lower_band_count = -1;
+             m.fitted_curves.upper_band_count = 0;
+             m.fitted_curves.lower_band_count = -1;
          },
          1, 3, 1, 5},
         {"bands of different lengths use their own counts",
          [](GraphMemory& m) {
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {1, 2});
-             m.upper_band_count = 3;
-             set_points(m.upper_band_x, {0, 1, 9});
-             set_points(m.upper_band_y, {1, 2, 3});
-             m.lower_band_count = 1;
-             set_points(m.lower_band_x, {-1, -50});
-             set_points(m.lower_band_y, {0, -50});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {1, 2});
+             m.fitted_curves.upper_band_count = 3;
+             set_points(m.fitted_curves.upper_band_x, {0, 1, 9});
+             set_points(m.fitted_curves.upper_band_y, {1, 2, 3});
+             m.fitted_curves.lower_band_count = 1;
+             set_points(m.fitted_curves.lower_band_x, {-1, -50});
+             set_points(m.fitted_curves.lower_band_y, {0, -50});
          },
          -1, 9, 0, 3, 1, 1},
         {"all ordinates negative with bands",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_y, {-9, -8, -7});
-             set_points(m.fit_curve_y, {-9, -8, -7});
-             m.upper_band_count = m.lower_band_count = 3;
-             set_points(m.upper_band_x, {1, 2, 3});
-             set_points(m.lower_band_x, {1, 2, 3});
-             set_points(m.upper_band_y, {-6, -5, -4});
-             set_points(m.lower_band_y, {-10, -9, -8});
+             set_points(m.data_points.data_y, {-9, -8, -7});
+             set_points(m.fitted_curves.fit_curve_y, {-9, -8, -7});
+             m.fitted_curves.upper_band_count = m.fitted_curves.lower_band_count = 3;
+             set_points(m.fitted_curves.upper_band_x, {1, 2, 3});
+             set_points(m.fitted_curves.lower_band_x, {1, 2, 3});
+             set_points(m.fitted_curves.upper_band_y, {-6, -5, -4});
+             set_points(m.fitted_curves.lower_band_y, {-10, -9, -8});
          },
          1, 3, -10, -4, 1, 1},
         {"a function graph ignores the data arrays",
          [](GraphMemory& m) {
-             set_points(m.data_x, {-100, 100});
-             set_points(m.data_y, {-100, 100});
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, 4});
-             m.extra_curve_count[2] = 2;
-             set_points(m.extra_curve_x[2], {0, 5});
-             set_points(m.extra_curve_y[2], {-1, 2});
+             set_points(m.data_points.data_x, {-100, 100});
+             set_points(m.data_points.data_y, {-100, 100});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, 4});
+             m.function_curves.extra_curve_count[2] = 2;
+             set_points(m.function_curves.extra_curve_x[2], {0, 5});
+             set_points(m.function_curves.extra_curve_y[2], {-1, 2});
          },
          0, 5, -1, 4},
         {"an unopened data file is no data",
          [](GraphMemory& m) {
-             set_points(m.data_x, {-100});
-             set_points(m.data_y, {-100});
-             m.graph_point_count = -1;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, 4});
+             set_points(m.data_points.data_x, {-100});
+             set_points(m.data_points.data_y, {-100});
+             m.data_points.graph_point_count = -1;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, 4});
          },
          1, 2, 3, 4},
         {"an empty fitted curve enters no range",
          [](GraphMemory& m) {
-             set_points(m.fit_curve_x, {100});  // left over from an earlier build
-             set_points(m.fit_curve_y, {100});
-             m.fit_curve_count = 0;
-             m.extra_curve_count[1] = 2;
-             set_points(m.extra_curve_x[1], {2, 4});
-             set_points(m.extra_curve_y[1], {1, 3});
+             set_points(m.fitted_curves.fit_curve_x, {100});  // left over from an earlier build
+             set_points(m.fitted_curves.fit_curve_y, {100});
+             m.fitted_curves.fit_curve_count = 0;
+             m.function_curves.extra_curve_count[1] = 2;
+             set_points(m.function_curves.extra_curve_x[1], {2, 4});
+             set_points(m.function_curves.extra_curve_y[1], {1, 3});
          },
          2, 4, 1, 3},
         {"a NaN ordinate is passed over",
          [](GraphMemory& m) {
              data_graph(m);
-             m.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
+             m.fitted_curves.fit_curve_y[1] = std::numeric_limits<float>::quiet_NaN();
          },
          1, 3, 1, 5},
         // Infinities, like NaNs, are passed over, so the finite points keep their axis.
         {"infinite data values are passed over",
          [](GraphMemory& m) {
              data_graph(m);
-             m.data_x[2] = -inf;
-             m.data_y[3] = inf;
+             m.data_points.data_x[2] = -inf;
+             m.data_points.data_y[3] = inf;
          },
          1, 3, 1, 5},
         {"an error bar whose end overflows is passed over at that end",
          [](GraphMemory& m) {
              data_graph(m);
-             m.data_y[2] = 3e38f;
-             m.data_sigma[2] = 1e38f;  // 3e38 + 1e38 overflows; 3e38 - 1e38 is 2e38
-             m.fit_curve_count = 0;
+             m.data_points.data_y[2] = 3e38f;
+             m.data_points.data_sigma[2] = 1e38f;  // 3e38 + 1e38 overflows; 3e38 - 1e38 is 2e38
+             m.fitted_curves.fit_curve_count = 0;
          },
          1, 3, 1, 2e38f},
         {"an infinite prediction band is passed over",
          [](GraphMemory& m) {
              data_graph(m);
              bands(m);
-             m.npa_prediction_flag = 1;
-             m.upper_prediction_y[2] = inf;
-             m.lower_prediction_y[2] = -inf;
+             m.function_description.npa_prediction_flag = 1;
+             m.fitted_curves.upper_prediction_y[2] = inf;
+             m.fitted_curves.lower_prediction_y[2] = -inf;
          },
          0.5f, 3.5f, -1, 7, 1, 1},
         {"infinite values of a function graph's curves are passed over",
          [](GraphMemory& m) {
-             m.graph_point_count = 0;
-             m.fit_curve_count = 2;
-             set_points(m.fit_curve_x, {1, 2});
-             set_points(m.fit_curve_y, {3, -inf});
-             m.extra_curve_count[3] = 3;
-             set_points(m.extra_curve_x[3], {inf, 0, 5});
-             set_points(m.extra_curve_y[3], {-1, inf, 2});
+             m.data_points.graph_point_count = 0;
+             m.fitted_curves.fit_curve_count = 2;
+             set_points(m.fitted_curves.fit_curve_x, {1, 2});
+             set_points(m.fitted_curves.fit_curve_y, {3, -inf});
+             m.function_curves.extra_curve_count[3] = 3;
+             set_points(m.function_curves.extra_curve_x[3], {inf, 0, 5});
+             set_points(m.function_curves.extra_curve_y[3], {-1, inf, 2});
          },
          0, 5, -1, 3},
         // Degenerate x ranges are widened around their value.
         {"all abscissae 3",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {3, 3, 3});
-             set_points(m.fit_curve_x, {3, 3, 3});
+             set_points(m.data_points.data_x, {3, 3, 3});
+             set_points(m.fitted_curves.fit_curve_x, {3, 3, 3});
          },
          1.5f, 4.5f, 1, 5},
         {"all abscissae -3",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {-3, -3, -3});
-             set_points(m.fit_curve_x, {-3, -3, -3});
+             set_points(m.data_points.data_x, {-3, -3, -3});
+             set_points(m.fitted_curves.fit_curve_x, {-3, -3, -3});
          },
          -4.5f, -1.5f, 1, 5},
         {"all abscissae 0",
          [](GraphMemory& m) {
              data_graph(m);
-             set_points(m.data_x, {0, 0, 0});
-             set_points(m.fit_curve_x, {0, 0, 0});
+             set_points(m.data_points.data_x, {0, 0, 0});
+             set_points(m.fitted_curves.fit_curve_x, {0, 0, 0});
          },
          -2, 2, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m;
-        m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = 1;
+        m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = true;
         c.setup(m);
         compute_value_ranges(m);
         EXPECT_FLOAT_EQ(m.scaling.x_value_min, c.x_min);
@@ -274,14 +279,90 @@ TEST(Coordinates, ByAxisCase) {
         GraphMemory m;
         m.plot_area = testing::area_800();
         ScalingState& s = m.scaling;
-        s.x_axis_case = s.y_axis_case = c.axis_case;
-        s.x_axis_sub_case = s.y_axis_sub_case = c.sub_case;
-        s.x_axis_start = s.y_axis_start = c.start;
-        s.x_axis_end = s.y_axis_end = c.end;
-        s.x_scale = s.y_scale = c.scale;
-        s.y_axis_column = s.x_axis_row = c.axis_line;
-        EXPECT_EQ(map_x_to_column(m, c.value), c.column);
-        EXPECT_EQ(map_y_to_row(m, c.value), c.row);
+        s.x.axis_case = s.y.axis_case = static_cast<AxisCase>(c.axis_case);
+        s.x.sub_case = s.y.sub_case = c.sub_case;
+        s.x.axis_start = s.y.axis_start = c.start;
+        s.x.axis_end = s.y.axis_end = c.end;
+        s.x.scale = s.y.scale = c.scale;
+        s.x.axis_line = s.y.axis_line = c.axis_line;
+        const PlotMap map = plot_map(m.scaling, m.plot_area);
+        EXPECT_EQ(map.column(c.value), c.column);
+        EXPECT_EQ(map.row(c.value), c.row);
+    }
+}
+
+// The map as it was written before one formula served every axis: a branch
+// per axis, case and sub-case. Kept here to show the formula rounds alike.
+double branch_column(const AxisScale& s, const PlotArea& area, double x) {
+    const double scale = s.scale;
+    if (s.axis_case == AxisCase::positive)
+        return s.sub_case == 0 ? area.left + scale * x : area.left + (x - s.axis_start) * scale;
+    if (s.axis_case == AxisCase::negative)
+        return s.sub_case == 0 ? area.right + scale * x : area.right + (x - s.axis_end) * scale;
+    return s.axis_line + scale * x;
+}
+
+double branch_row(const AxisScale& s, const PlotArea& area, double y) {
+    const double scale = s.scale;
+    if (s.axis_case == AxisCase::positive)
+        return s.sub_case == 0 ? area.bottom - scale * y : area.bottom - (y - s.axis_start) * scale;
+    if (s.axis_case == AxisCase::negative)
+        return s.sub_case == 0 ? area.top - scale * y : area.top - (y - s.axis_end) * scale;
+    return s.axis_line - scale * y;
+}
+
+TEST(Coordinates, OneFormulaRoundsAsTheBranchesOfEveryCase) {
+    // Raw bits from a seeded generator: every float and double can come up,
+    // NaNs, infinities and subnormals included, with a share of plain values.
+    std::mt19937_64 bits(17);
+    auto any_float = [&] {
+        const std::uint32_t b = static_cast<std::uint32_t>(bits());
+        return b % 4 == 0 ? std::bit_cast<float>(b) : static_cast<float>(b % 20001) / 8 - 1250;
+    };
+    auto any_value = [&]() -> double {
+        switch (bits() % 4) {
+            case 0: return std::bit_cast<double>(bits());
+            case 1: return static_cast<double>(any_float()) + any_float();  // an error bar's end
+            default: return any_float();
+        }
+    };
+    auto any_pixel = [&] {
+        const std::uint64_t b = bits();
+        return b % 4 == 0 ? static_cast<std::int32_t>(b >> 32)
+                          : static_cast<std::int32_t>(b % 3000) - 500;
+    };
+    constexpr AxisCase axis_cases[] = {AxisCase::positive, AxisCase::negative, AxisCase::both};
+    for (int n = 0; n < 6000; ++n) {
+        AxisScale s;
+        s.axis_case = axis_cases[n % 3];
+        s.sub_case = n / 3 % 2;
+        s.axis_start = any_float();
+        s.axis_end = any_float();
+        s.scale = any_float();
+        s.axis_line = any_pixel();
+        const PlotArea area{any_pixel(), any_pixel(), any_pixel(), any_pixel()};
+        const double v = any_value();
+        const double column = branch_column(s, area, v);
+        const double row = branch_row(s, area, v);
+        const AxisMap x = axis_map(s, Axis::x, area);
+        const AxisMap y = axis_map(s, Axis::y, area);
+        const double mapped_column = x.position(v);
+        const double mapped_row = y.position(v);
+        SCOPED_TRACE(::testing::Message()
+                     << "case " << static_cast<int>(s.axis_case) << "/" << s.sub_case << ", start "
+                     << s.axis_start << ", end " << s.axis_end << ", scale " << s.scale << ", line "
+                     << s.axis_line << ", area " << area.left << " " << area.right << " "
+                     << area.top << " " << area.bottom << ", value " << v);
+        // The same double, bit for bit (a NaN may come out with the other sign).
+        auto same = [](double a, double b) {
+            return std::isnan(a) ? std::isnan(b)
+                                 : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
+        EXPECT_TRUE(same(column, mapped_column)) << column << " became " << mapped_column;
+        EXPECT_TRUE(same(row, mapped_row)) << row << " became " << mapped_row;
+        EXPECT_EQ(x.pixel(v), truncate_to_int(column));
+        EXPECT_EQ(y.pixel(v), truncate_to_int(row));
+        if (HasFailure()) break;
     }
 }
 

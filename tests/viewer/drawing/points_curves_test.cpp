@@ -11,6 +11,8 @@ namespace curvola {
 namespace {
 
 using testing::after_pauses;
+using testing::draw_curves;
+using testing::draw_data_points;
 using testing::Segment;
 using testing::segments_of;
 using testing::set_points;
@@ -20,10 +22,10 @@ using testing::unit_scales;
 GraphMemory one_point(float sigma, int error_bars) {
     GraphMemory m;
     unit_scales(m);
-    m.graph_point_count = 1;
-    set_points(m.data_x, {10});
-    set_points(m.data_y, {20});
-    set_points(m.data_sigma, {sigma});
+    m.data_points.graph_point_count = 1;
+    set_points(m.data_points.data_x, {10});
+    set_points(m.data_points.data_y, {20});
+    set_points(m.data_points.data_sigma, {sigma});
     m.graph_options.opt_error_bars = error_bars;
     return m;
 }
@@ -88,7 +90,7 @@ TEST(DataPoints, PausesByPointCount) {
         ScriptedPlatform p;
         GraphMemory m;
         unit_scales(m);
-        m.graph_point_count = c.points;
+        m.data_points.graph_point_count = c.points;
         draw_data_points(p, m, c.width);
         EXPECT_EQ(p.slept_ms, c.slept);
         EXPECT_EQ(p.calls_of("draw_ellipse").size(),
@@ -104,19 +106,20 @@ void fill_line(PointArray& x, PointArray& y, int n) {
 
 GraphMemory all_curves(int point_count) {
     GraphMemory m;
+    FittedCurves& f = m.fitted_curves;
     unit_scales(m);
-    m.graph_point_count = point_count;
-    m.fit_curve_count = m.upper_band_count = m.lower_band_count = 41;
-    fill_line(m.fit_curve_x, m.fit_curve_y, 41);
-    fill_line(m.upper_band_x, m.upper_band_y, 41);
-    fill_line(m.lower_band_x, m.lower_band_y, 41);
-    fill_line(m.upper_band_x, m.upper_prediction_y, 41);
-    fill_line(m.lower_band_x, m.lower_prediction_y, 41);
+    m.data_points.graph_point_count = point_count;
+    f.fit_curve_count = f.upper_band_count = f.lower_band_count = 41;
+    fill_line(f.fit_curve_x, f.fit_curve_y, 41);
+    fill_line(f.upper_band_x, f.upper_band_y, 41);
+    fill_line(f.lower_band_x, f.lower_band_y, 41);
+    fill_line(f.upper_band_x, f.upper_prediction_y, 41);
+    fill_line(f.lower_band_x, f.lower_prediction_y, 41);
     for (std::size_t k = 1; k <= 3; ++k) {
-        m.extra_curve_count[k] = 41;
-        fill_line(m.extra_curve_x[k], m.extra_curve_y[k], 41);
+        m.function_curves.extra_curve_count[k] = 41;
+        fill_line(m.function_curves.extra_curve_x[k], m.function_curves.extra_curve_y[k], 41);
     }
-    m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = 1;
+    m.graph_options.opt_upper_band = m.graph_options.opt_lower_band = true;
     return m;
 }
 
@@ -180,9 +183,9 @@ TEST(Curves, PausesFollowTheConditionsAlone) {
     ScriptedPlatform p;
     GraphMemory m;
     unit_scales(m);
-    m.fit_curve_count = -1;  // the curve file did not open
-    m.graph_options.opt_upper_band = 1;
-    m.upper_band_count = 1;
+    m.fitted_curves.fit_curve_count = -1;  // the curve file did not open
+    m.graph_options.opt_upper_band = true;
+    m.fitted_curves.upper_band_count = 1;
     draw_curves(p, m, 800);
     EXPECT_EQ(p.slept_ms, 1000);
     EXPECT_TRUE(segments_of(p.calls).empty());

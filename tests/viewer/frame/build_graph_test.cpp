@@ -22,20 +22,20 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE("attempt " + std::to_string(attempt));
         // What an earlier attempt could have left behind.
-        m.graph_options.opt_grid = 1;
-        m.graph_options.opt_function_colors = 1;
-        m.new_initial_x = 1.0f;
-        m.new_final_x = 2.0f;
-        m.new_point_count = 7;
+        m.graph_options.opt_grid = true;
+        m.graph_options.opt_function_colors = true;
+        m.extrapolation_request.new_initial_x = 1.0f;
+        m.extrapolation_request.new_final_x = 2.0f;
+        m.extrapolation_request.new_point_count = 7;
         scene.platform.clear_calls();
         scene.viewer.build_graph();
 
         EXPECT_EQ(scene.viewer.build_mode, BuildMode::full_build);
-        EXPECT_EQ(m.graph_options.opt_grid, 0);
-        EXPECT_EQ(m.graph_options.opt_function_colors, 0);
-        EXPECT_EQ(m.new_initial_x, blank_field_real);
-        EXPECT_EQ(m.new_final_x, blank_field_real);
-        EXPECT_EQ(m.new_point_count, 250);
+        EXPECT_FALSE(m.graph_options.opt_grid);
+        EXPECT_FALSE(m.graph_options.opt_function_colors);
+        EXPECT_EQ(m.extrapolation_request.new_initial_x, blank_field_real);
+        EXPECT_EQ(m.extrapolation_request.new_final_x, blank_field_real);
+        EXPECT_EQ(m.extrapolation_request.new_point_count, 250);
         const std::vector<PlatformCall> opening(scene.platform.calls.begin(), scene.platform.calls.begin() + 4);
         EXPECT_EQ(opening, (std::vector<PlatformCall>{palette_greys[0], palette_greys[1],
                                                       {"set_menu_item_text", {3, 3}, "&Superzoom in ( + )"},

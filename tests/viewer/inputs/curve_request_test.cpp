@@ -19,7 +19,7 @@ struct ExtrapolationScene : InputsScene {
     ExtrapolationScene() {
         dir.copy_from(inputs_fixture("ten-points"));
         set_data_x({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        memory.graph_options.opt_extrapolate = 1;
+        memory.graph_options.opt_extrapolate = true;
     }
     void answer(std::map<int, std::string> texts, int press = dialog_ok) {
         platform.dialog_script.push_back({106, std::move(texts), {}, press});
@@ -53,10 +53,10 @@ TEST(CurveRequest, CancelGivesTheDefaultRequest) {
     ExtrapolationScene s;
     s.answer({}, dialog_cancel);
     request_curve_files(s.viewer);
-    EXPECT_EQ(s.memory.graph_options.opt_extrapolate, 0);
-    EXPECT_EQ(s.memory.new_initial_x, 1.0f);
-    EXPECT_EQ(s.memory.new_final_x, 10.0f);
-    EXPECT_EQ(s.memory.new_point_count, 41);
+    EXPECT_FALSE(s.memory.graph_options.opt_extrapolate);
+    EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, 1.0f);
+    EXPECT_EQ(s.memory.extrapolation_request.new_final_x, 10.0f);
+    EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);
     EXPECT_TRUE(s.platform.messages.empty());
     EXPECT_FALSE(s.dir.exists("inifim.d"));
     EXPECT_FALSE(s.dir.exists("avs"));
@@ -121,15 +121,15 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
             EXPECT_EQ(shown(1009), c.point_count == blank_field_integer
                                        ? std::nullopt
                                        : std::optional(format_free_integer(c.point_count)));
-            EXPECT_EQ(s.memory.new_point_count, 41);  // the default request after Cancel
+            EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);  // the default request after Cancel
             EXPECT_EQ(s.platform.shell_requests, 3);    // after each closing and after the message
         } else {
             EXPECT_TRUE(s.platform.messages.empty());
             EXPECT_EQ(s.platform.dialogs.size(), 1u);
-            EXPECT_EQ(s.memory.graph_options.opt_extrapolate, 1);
-            EXPECT_EQ(s.memory.new_initial_x, c.initial_x);
-            EXPECT_EQ(s.memory.new_final_x, c.final_x);
-            EXPECT_EQ(s.memory.new_point_count, c.point_count);
+            EXPECT_TRUE(s.memory.graph_options.opt_extrapolate);
+            EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, c.initial_x);
+            EXPECT_EQ(s.memory.extrapolation_request.new_final_x, c.final_x);
+            EXPECT_EQ(s.memory.extrapolation_request.new_point_count, c.point_count);
             EXPECT_FALSE(s.dir.exists("inifim.d"));
             EXPECT_FALSE(s.dir.exists("avs"));
             EXPECT_EQ(s.platform.shell_requests, 1);
@@ -157,14 +157,14 @@ TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
         s.set_data_x({3.5f});
         request_curve_files(s.viewer);
         EXPECT_TRUE(s.platform.dialogs.empty());
-        EXPECT_EQ(s.memory.new_initial_x, 3.5f);
-        EXPECT_EQ(s.memory.new_final_x, 3.5f);
-        EXPECT_EQ(s.memory.new_point_count, 41);
+        EXPECT_EQ(s.memory.extrapolation_request.new_initial_x, 3.5f);
+        EXPECT_EQ(s.memory.extrapolation_request.new_final_x, 3.5f);
+        EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);
     }
     for (std::int32_t count : {0, -1}) {
         SCOPED_TRACE(count);
         InputsScene s;  // no fit files: calling the curve builder would end the program
-        s.memory.graph_point_count = count;
+        s.memory.data_points.graph_point_count = count;
         EXPECT_NO_THROW(request_curve_files(s.viewer));
         EXPECT_FALSE(s.dir.exists("inifim.d"));
         EXPECT_TRUE(s.platform.calls.empty());

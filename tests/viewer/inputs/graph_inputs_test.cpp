@@ -26,8 +26,8 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
 
-    EXPECT_EQ(s.memory.graph_point_count, 3);
-    EXPECT_EQ(s.memory.data_y[3], 9.0f);
+    EXPECT_EQ(s.memory.data_points.graph_point_count, 3);
+    EXPECT_EQ(s.memory.data_points.data_y[3], 9.0f);
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const ShownDialog& shown = s.platform.dialogs[0];
     EXPECT_EQ(shown.template_id, 102);
@@ -36,12 +36,12 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
         EXPECT_FALSE(shown.states.at(box)) << box;
     }
     const GraphOptions& o = s.memory.graph_options;
-    EXPECT_EQ(o.opt_error_bars, 1);
-    EXPECT_EQ(o.opt_upper_band, 1);
-    EXPECT_EQ(o.opt_lower_band, 1);
-    EXPECT_EQ(o.opt_grid, 0);
-    EXPECT_EQ(o.opt_extrapolate, 0);
-    EXPECT_EQ(o.opt_different_colors, 0);
+    EXPECT_TRUE(o.opt_error_bars);
+    EXPECT_TRUE(o.opt_upper_band);
+    EXPECT_TRUE(o.opt_lower_band);
+    EXPECT_FALSE(o.opt_grid);
+    EXPECT_FALSE(o.opt_extrapolate);
+    EXPECT_FALSE(o.opt_different_colors);
     EXPECT_TRUE(s.viewer.axes_equal_option);
 }
 
@@ -78,11 +78,11 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     EXPECT_EQ(s.platform.dialogs[0].template_id, 107);
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
-    EXPECT_EQ(s.memory.graph_options.opt_grid, 1);
-    EXPECT_EQ(s.memory.graph_options.opt_function_colors, 1);
+    EXPECT_TRUE(s.memory.graph_options.opt_grid);
+    EXPECT_TRUE(s.memory.graph_options.opt_function_colors);
     EXPECT_TRUE(s.viewer.axes_equal_option);
-    EXPECT_EQ(s.memory.npa_prediction_flag, 1);
-    EXPECT_EQ(s.memory.function_text, "   Y  = A*EXP(B*X)");
+    EXPECT_EQ(s.memory.function_description.npa_prediction_flag, 1);
+    EXPECT_EQ(s.memory.function_description.function_text, "   Y  = A*EXP(B*X)");
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
 }
 
@@ -120,8 +120,8 @@ TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
     ASSERT_TRUE(shown.enabled.count(1006));
     EXPECT_FALSE(shown.enabled.at(1006));
     EXPECT_FALSE(shown.states.count(1006));
-    EXPECT_EQ(s.memory.graph_options.opt_grid, 0);
-    EXPECT_EQ(s.memory.graph_point_count, 0);
+    EXPECT_FALSE(s.memory.graph_options.opt_grid);
+    EXPECT_EQ(s.memory.data_points.graph_point_count, 0);
     EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
 }
 
@@ -130,8 +130,8 @@ TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
     s.dir.write("graf2sup.dat", lines_of({"heading", "1 2"}));
     s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
-    EXPECT_EQ(s.memory.graph_options.opt_upper_band, 1);
-    EXPECT_EQ(s.memory.graph_options.opt_lower_band, 0);
+    EXPECT_TRUE(s.memory.graph_options.opt_upper_band);
+    EXPECT_FALSE(s.memory.graph_options.opt_lower_band);
     EXPECT_FALSE(s.dir.exists("graf2inf.dat"));
 }
 
@@ -166,12 +166,12 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
         InputsScene s;
-        s.memory.fitted_value_count = -5;
+        s.memory.function_description.fitted_value_count = -5;
         if (c.results) s.dir.write("results.txt", c.results);
         s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(s.memory.captions.legend_text, c.legend);
-        EXPECT_EQ(s.memory.fitted_value_count, c.count);
+        EXPECT_EQ(s.memory.function_description.fitted_value_count, c.count);
         EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
     }
 }

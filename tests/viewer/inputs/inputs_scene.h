@@ -31,15 +31,15 @@ struct InputsScene {
     InputsScene() {
         viewer.captions_path = "NOMES";
         // What the prologue of a full build sets.
-        memory.new_initial_x = blank_field_real;
-        memory.new_final_x = blank_field_real;
-        memory.new_point_count = 250;
+        memory.extrapolation_request.new_initial_x = blank_field_real;
+        memory.extrapolation_request.new_final_x = blank_field_real;
+        memory.extrapolation_request.new_point_count = 250;
     }
 
     // Data points as the data-point reading leaves them in memory.
     void set_data_x(std::initializer_list<float> xs) {
-        memory.graph_point_count = 0;
-        for (float x : xs) memory.data_x[++memory.graph_point_count] = x;
+        memory.data_points.graph_point_count = 0;
+        for (float x : xs) memory.data_points.data_x[++memory.data_points.graph_point_count] = x;
     }
 };
 

@@ -48,7 +48,7 @@ TEST(RangeCheck, ValuesAtTheLimitEndTheProgram) {
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         InputsScene s;
-        s.memory.graph_options.opt_upper_band = 0;  // bands switched off take part all the same
+        s.memory.graph_options.opt_upper_band = false;  // bands switched off take part all the same
         for (const auto& [name, content] : c.files) s.dir.write(name, content);
         int status = -1;
         try {
