@@ -18,8 +18,8 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
-#include "tests/qt/menu_bar_support.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/menu_bar_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,7 +14,7 @@
 #include "platform/qt/template_dialog.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace curvola {
 namespace {

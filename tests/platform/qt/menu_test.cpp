@@ -4,8 +4,8 @@
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
-#include "tests/qt/menu_bar_support.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/menu_bar_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace curvola {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "platform/qt/canvas.h"
 #include "runtime/program_exit.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace curvola {
