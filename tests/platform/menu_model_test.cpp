@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/menu_model.h"
+#include "viewer/menu_positions.h"
 
 namespace curvola {
 namespace {
@@ -42,33 +43,35 @@ TEST_P(MenuModelActive, ChoosingRunsTheActionOnlyWhenActive) {
 
 const ActiveCase active_cases[] = {
     {"EnabledItemOfAnEnabledMenu", [](MenuModel&) {}, 2, 4, true},
-    {"ItemOfAGreyedMenu", [](MenuModel& m) { ASSERT_TRUE(m.set_flags(2, 0, menu_flag_grey)); }, 2, 4, false},
+    {"ItemOfAGreyedMenu", [](MenuModel& m) { ASSERT_TRUE(m.set_flags(2, whole_menu, menu_flag_grey)); }, 2, 4,
+     false},
     {"GreyedItemOfAnEnabledMenu", [](MenuModel& m) { ASSERT_TRUE(m.set_flags(2, 4, menu_flag_grey)); }, 2, 4,
      false},
     {"GreyedMenuEnabledAgain",
      [](MenuModel& m) {
-         ASSERT_TRUE(m.set_flags(2, 0, menu_flag_grey));
-         ASSERT_TRUE(m.set_flags(2, 0, menu_flag_enable));
+         ASSERT_TRUE(m.set_flags(2, whole_menu, menu_flag_grey));
+         ASSERT_TRUE(m.set_flags(2, whole_menu, menu_flag_enable));
      },
      2, 4, true},
     // Enabling an item does not reach past its greyed menu.
     {"EnabledItemOfAGreyedMenu",
      [](MenuModel& m) {
-         ASSERT_TRUE(m.set_flags(4, 0, menu_flag_grey));
-         ASSERT_TRUE(m.set_flags(4, 1, menu_flag_enable));
+         ASSERT_TRUE(m.set_flags(default_menu::state, whole_menu, menu_flag_grey));
+         ASSERT_TRUE(m.set_flags(default_menu::state, 1, menu_flag_enable));
      },
-     4, 1, false},
+     default_menu::state, 1, false},
     // The greyed menu is the Edit menu; the State menu beside it stays active.
-    {"ItemOfTheNextMenu", [](MenuModel& m) { ASSERT_TRUE(m.set_flags(2, 0, menu_flag_grey)); }, 4, 1, true},
+    {"ItemOfTheNextMenu", [](MenuModel& m) { ASSERT_TRUE(m.set_flags(2, whole_menu, menu_flag_grey)); },
+     default_menu::state, 1, true},
     {"ItemBeyondTheLast", [](MenuModel&) {}, 2, 6, false},
-    {"MenuTitleIsNoItem", [](MenuModel&) {}, 2, 0, false},
+    {"MenuTitleIsNoItem", [](MenuModel&) {}, 2, whole_menu, false},
     {"MenuBeyondTheLast", [](MenuModel&) {}, 7, 1, false},
 };
 INSTANTIATE_TEST_SUITE_P(Positions, MenuModelActive, testing::ValuesIn(active_cases), case_name);
 
 TEST(MenuModel, GreyingTheMenuKeepsItsItemsOwnFlags) {
     MenuModel model = MenuModel::platform_default();
-    ASSERT_TRUE(model.set_flags(2, 0, menu_flag_grey));
+    ASSERT_TRUE(model.set_flags(2, whole_menu, menu_flag_grey));
     const Menu* edit = model.menu(2);
     ASSERT_NE(edit, nullptr);
     EXPECT_FALSE(edit->enabled);
@@ -79,7 +82,7 @@ TEST(MenuModel, GreyingTheMenuKeepsItsItemsOwnFlags) {
     EXPECT_EQ(model.describe().substr(model.describe().find("2 &Edit"), 37),
               "2 &Edit [grey]\n2.1 Select &Text [on]\n");
     // Flags with neither grey nor enable change nothing.
-    EXPECT_FALSE(model.set_flags(2, 0, 0));
+    EXPECT_FALSE(model.set_flags(2, whole_menu, 0));
     EXPECT_FALSE(model.menu(2)->enabled);
 }
 

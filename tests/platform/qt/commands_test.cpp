@@ -18,20 +18,22 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
-#include "tests/qt/menu_bar_support.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/menu_bar_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
+#include "viewer/canvas_sizes.h"
+#include "viewer/menu_positions.h"
 
 namespace curvola {
 namespace {
 
 namespace fs = std::filesystem;
 
-WindowConfig plot_config(int width, int height) {
+WindowConfig plot_config(CanvasSize size) {
     WindowConfig config;
-    config.x_pixels = static_cast<std::int16_t>(width);
-    config.y_pixels = static_cast<std::int16_t>(height);
+    config.x_pixels = static_cast<std::int16_t>(size.width);
+    config.y_pixels = static_cast<std::int16_t>(size.height);
     config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
     return config;
 }
@@ -69,11 +71,11 @@ TEST(QtCommands, PauseHoldsTheProgramThreadUntilChosenAgain) {
             p.set_exit_mode(exit_mode_no_persist);
             // Counts how often the command ran; it runs while the program thread
             // sleeps, so no tick can fall between the command and the count.
-            p.append_menu_item(4, "Pause &here", [&, pause = p.menu_command_pause()](bool checked) {
+            p.append_menu_item(default_menu::state, "Pause &here", [&, pause = p.menu_command_pause()](bool checked) {
                 pause(checked);
                 if (++pauses == 1) ticks_paused = ticks;
             });
-            p.append_menu_item(4, "&Quit", [](bool) { exit_program(0); });
+            p.append_menu_item(default_menu::state, "&Quit", [](bool) { exit_program(0); });
             ready = true;
             for (;;) {
                 p.sleep_ms(5);
@@ -119,7 +121,7 @@ TEST(QtCommands, SaveThatCannotWriteTellsTheUser) {
     TempDir dir;
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(800, 600);
+    WindowConfig config = plot_config(normal_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     const fs::path target = dir.path() / "no-such-folder" / "graph.bmp";
     const QString typed = QString::fromStdString(target.string());
@@ -140,7 +142,7 @@ TEST(QtCommands, PrintThatCannotStartTellsTheUser) {
     TempDir dir;
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(800, 600);
+    WindowConfig config = plot_config(normal_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
     platform.printer().setOutputFileName(QString::fromStdString((dir.path() / "graph.pdf").string()));

@@ -12,9 +12,10 @@
 
 #include "platform/qt/qt_platform_impl.h"
 #include "platform/qt/template_dialog.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 
 namespace curvola {
 namespace {
@@ -37,10 +38,22 @@ protected:
 };
 
 const TemplateCase template_cases[] = {
-    {101, "Quoral - 2D Graph (Caption)", 301, 135, {1000, 1001, 1002, 1005, 1009, 1010, 1011, 1, 2}, nullptr},
-    {102, "Quoral - 2D Graph (Settings)", 247, 151, {1006, 1012, 1014, 1015, 1016, 1017, 1, 2}, "CHILDICON"},
-    {106, "Quoral - 2D Graph (Extrapolation)", 267, 118, {1000, 1002, 1001, 1005, 1009, 1, 2}, "CHILDICON"},
-    {107, "Quoral - Tools: 2D Graph (Options)", 187, 104, {1006, 1012, 1014, 1, 2}, "FRAMEICON"},
+    {caption_dialog::id, "Quoral - 2D Graph (Caption)", 301, 135,
+     {caption_dialog::title_line_1, caption_dialog::title_line_2, caption_dialog::legend_line_1,
+      caption_dialog::legend_text, caption_dialog::x_axis_title, caption_dialog::y_axis_title,
+      caption_dialog::function_line, dialog_ok, dialog_cancel},
+     nullptr},
+    {settings_dialog::id, "Quoral - 2D Graph (Settings)", 247, 151,
+     {settings_dialog::error_bars, settings_dialog::bands, settings_dialog::grid, settings_dialog::extrapolate,
+      settings_dialog::different_colors, settings_dialog::axes_equal, dialog_ok, dialog_cancel},
+     "CHILDICON"},
+    {extrapolation_dialog::id, "Quoral - 2D Graph (Extrapolation)", 267, 118,
+     {extrapolation_dialog::old_initial_x, extrapolation_dialog::old_final_x, extrapolation_dialog::new_initial_x,
+      extrapolation_dialog::new_final_x, extrapolation_dialog::point_count, dialog_ok, dialog_cancel},
+     "CHILDICON"},
+    {options_dialog::id, "Quoral - Tools: 2D Graph (Options)", 187, 104,
+     {options_dialog::grid, options_dialog::function_colors, options_dialog::axes_equal, dialog_ok, dialog_cancel},
+     "FRAMEICON"},
 };
 
 TEST_P(DialogTemplateTest, TemplateHoldsItsControlsInOrder) {
@@ -140,7 +153,7 @@ TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
     const struct {
         const char* how;
         int expected;
-    } closings[] = {{"ok", 1}, {"cancel", 2}, {"escape", 2}};
+    } closings[] = {{"ok", dialog_ok}, {"cancel", dialog_cancel}, {"escape", dialog_cancel}};
     for (const auto& closing : closings) {
         ASSERT_TRUE(p.dialog_init(c.id));
         p.dialog_set_text(c.ids.front(), "old");
@@ -149,8 +162,8 @@ TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
             // Type into the first control as a user would.
             if (auto* edit = dynamic_cast<QLineEdit*>(dialog->control(first))) edit->setText("0,5");
             if (auto* box = dynamic_cast<QCheckBox*>(dialog->control(first))) box->click();
-            if (how == "ok") dynamic_cast<QPushButton*>(dialog->control(1))->click();
-            if (how == "cancel") dynamic_cast<QPushButton*>(dialog->control(2))->click();
+            if (how == "ok") dynamic_cast<QPushButton*>(dialog->control(dialog_ok))->click();
+            if (how == "cancel") dynamic_cast<QPushButton*>(dialog->control(dialog_cancel))->click();
             if (how == "escape") {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QCoreApplication::sendEvent(dialog, &escape);
@@ -176,7 +189,10 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
     const TemplateCase& c = GetParam();
     const DialogTemplate& t = *find_dialog_template(c.id);
     // The extrapolation dialog shows its old values in disabled boxes, as the program does.
-    const std::set<int> disabled = c.id == 106 ? std::set<int>{1000, 1002} : std::set<int>{};
+    const std::set<int> disabled =
+        c.id == extrapolation_dialog::id
+            ? std::set<int>{extrapolation_dialog::old_initial_x, extrapolation_dialog::old_final_x}
+            : std::set<int>{};
     std::vector<int> stops;  // enabled edit boxes, check boxes and buttons in tab order
     for (const DialogControl& control : t.controls)
         if (control.kind == ControlKind::edit_box || control.kind == ControlKind::check_box ||
@@ -185,7 +201,8 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
     const struct {
         const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, S: Space, X: Escape
         int expected;
-    } rows[] = {{"E", 1}, {"TE", 1}, {"BE", 2}, {"BS", 2}, {"BBS", 1}, {"BBE", 1}, {"X", 2}};
+    } rows[] = {{"E", dialog_ok},   {"TE", dialog_ok},  {"BE", dialog_cancel}, {"BS", dialog_cancel},
+                {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel}};
     QtPlatform platform;
     Platform& p = platform;
     for (const auto& row : rows) {

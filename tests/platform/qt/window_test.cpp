@@ -24,9 +24,11 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
-#include "tests/qt/menu_bar_support.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/menu_bar_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
+#include "viewer/canvas_sizes.h"
+#include "viewer/menu_positions.h"
 
 namespace curvola {
 namespace {
@@ -38,13 +40,15 @@ std::string head_of(const std::filesystem::path& path, std::size_t n) {
     return head;
 }
 
-WindowConfig plot_config(int width, int height) {
+WindowConfig plot_config(CanvasSize size) {
     WindowConfig config;
-    config.x_pixels = static_cast<std::int16_t>(width);
-    config.y_pixels = static_cast<std::int16_t>(height);
+    config.x_pixels = static_cast<std::int16_t>(size.width);
+    config.y_pixels = static_cast<std::int16_t>(size.height);
     config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
     return config;
 }
+
+QSize qsize(CanvasSize size) { return {size.width, size.height}; }
 
 // Triggers the item `text` of the menu bar on the GUI thread; callable from either thread.
 void choose_on_gui(QtPlatform& platform, const QString& text) {
@@ -61,7 +65,7 @@ TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     qt_test::application();
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig defaults = plot_config(-1, -1);
+    WindowConfig defaults = plot_config({-1, -1});
     ASSERT_TRUE(p.set_window_config(defaults));
     EXPECT_EQ(defaults.x_pixels, platform.default_width());
     EXPECT_EQ(defaults.y_pixels, platform.default_height());
@@ -69,22 +73,32 @@ TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     EXPECT_GT(defaults.colors, 0);
     EXPECT_EQ(platform.frame().child_window()->windowTitle(), "PLOT");
 
+    // Every canvas of the program, and none beyond the smallest and the superzoomed one.
+    const int widest = superzoom_canvas.width, highest = superzoom_canvas.height;
+    const int narrowest = small_canvas.width, lowest = small_canvas.height;
     const struct {
-        int width, height;
+        CanvasSize size;
         bool accepted;
-    } cases[] = {{800, 600, true},   {640, 480, true},    {801, 600, true},   {1001, 750, true},
-                 {2401, 1801, true}, {2402, 1801, false}, {639, 480, false},  {800, 1802, false},
-                 {800, 479, false},  {800, 600, true}};
+    } cases[] = {{normal_canvas, true},
+                 {small_canvas, true},
+                 {small_zoomed_canvas, true},
+                 {zoomed_canvas, true},
+                 {superzoom_canvas, true},
+                 {{widest + 1, highest}, false},
+                 {{narrowest - 1, lowest}, false},
+                 {{normal_canvas.width, highest + 1}, false},
+                 {{normal_canvas.width, lowest - 1}, false},
+                 {normal_canvas, true}};
     WindowConfig in_use = defaults;
     for (const auto& c : cases) {
-        WindowConfig config = plot_config(c.width, c.height);
-        EXPECT_EQ(p.set_window_config(config), c.accepted) << c.width << " x " << c.height;
+        WindowConfig config = plot_config(c.size);
+        EXPECT_EQ(p.set_window_config(config), c.accepted) << c.size.width << " x " << c.size.height;
         if (c.accepted) in_use = config;
         // Refused: the record tells the canvas still in use.
-        EXPECT_EQ(config.x_pixels, in_use.x_pixels) << c.width;
-        EXPECT_EQ(config.y_pixels, in_use.y_pixels) << c.width;
-        EXPECT_EQ(platform.canvas().width(), in_use.x_pixels) << c.width;
-        EXPECT_EQ(platform.canvas().height(), in_use.y_pixels) << c.width;
+        EXPECT_EQ(config.x_pixels, in_use.x_pixels) << c.size.width;
+        EXPECT_EQ(config.y_pixels, in_use.y_pixels) << c.size.width;
+        EXPECT_EQ(platform.canvas().width(), in_use.x_pixels) << c.size.width;
+        EXPECT_EQ(platform.canvas().height(), in_use.y_pixels) << c.size.width;
         EXPECT_EQ(platform.frame().canvas_view()->size(), QSize(in_use.x_pixels, in_use.y_pixels));
     }
 }
@@ -151,7 +165,7 @@ TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
     TempDir dir;
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(800, 600);
+    WindowConfig config = plot_config(normal_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     const bool jpeg = QImageWriter::supportedImageFormats().contains("jpg");
     const struct {
@@ -190,7 +204,7 @@ TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
         const auto written = dir.path() / c.written;
         ASSERT_TRUE(qt_test::pump_until([&] { return std::filesystem::exists(written); })) << c.typed;
         EXPECT_EQ(head_of(written, c.magic.size()), c.magic) << c.typed;
-        EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), QSize(800, 600)) << c.typed;
+        EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), qsize(normal_canvas)) << c.typed;
     }
 }
 
@@ -199,7 +213,7 @@ TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
     TempDir dir;
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(2401, 1801);
+    WindowConfig config = plot_config(superzoom_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     const auto pdf = dir.path() / "graph.pdf";
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
@@ -221,11 +235,11 @@ TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
     qt_test::application();
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(640, 480);
+    WindowConfig config = plot_config(small_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     choose_on_gui(platform, "&Copy\tCtrl+Ins");
     ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(640, 480));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_canvas));
 }
 
 // Every shortcut a menu shows is the key of its item: Ctrl+Insert copies.
@@ -233,7 +247,7 @@ TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
     qt_test::application();
     QtPlatform platform;
     Platform& p = platform;
-    WindowConfig config = plot_config(801, 600);
+    WindowConfig config = plot_config(small_zoomed_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     for (QAction* title : platform.frame().menuBar()->actions())
         for (QAction* item : title->menu()->actions()) {
@@ -248,7 +262,7 @@ TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
     QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
     QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(801, 600));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_zoomed_canvas));
 }
 
 // The graphics window's title bar holds its minimise and maximise buttons and
@@ -288,7 +302,7 @@ TEST(QtProgram, ExitFromAnActionEndsTheLoopWithItsStatus) {
     QtPlatform platform;
     const int status = platform.run([&platform](Platform& p) {
         p.set_exit_mode(exit_mode_no_persist);
-        WindowConfig config = plot_config(800, 600);
+        WindowConfig config = plot_config(normal_canvas);
         p.set_window_config(config);
         p.set_background_rgb(0xFFFFFF);
         p.clear_screen();
@@ -311,7 +325,7 @@ TEST(QtProgram, ActionChosenDuringStartUpWaitsUntilItIsOver) {
     bool seen_over = false;
     const int status = platform.run([&](Platform& p) {
         p.set_exit_mode(exit_mode_no_persist);
-        p.append_menu_item(3, "&Graph 2D", [&](bool) {
+        p.append_menu_item(default_menu::view, "&Graph 2D", [&](bool) {
             seen_over = start_up_over;
             exit_program(4);
         });
@@ -334,7 +348,7 @@ TEST(QtProgram, PauseInAnActionKeepsTheLoopButStartsNoSecondAction) {
     std::vector<std::string> events;
     const int status = platform.run([&](Platform& p) {
         p.set_exit_mode(exit_mode_no_persist);
-        p.append_menu_item(3, "&First", [&](bool) {
+        p.append_menu_item(default_menu::view, "&First", [&](bool) {
             events.push_back("first starts");
             QTimer::singleShot(0, [&] {
                 events.push_back("second chosen");
@@ -343,7 +357,7 @@ TEST(QtProgram, PauseInAnActionKeepsTheLoopButStartsNoSecondAction) {
             p.sleep_ms(200);
             events.push_back("first ends");
         });
-        p.append_menu_item(3, "&Second", [&](bool) {
+        p.append_menu_item(default_menu::view, "&Second", [&](bool) {
             events.push_back("second runs");
             exit_program(0);
         });

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
-#include "tests/qt/qt_test_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/temp_dir.h"
 
 namespace curvola {

@@ -20,8 +20,9 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "platform/qt/template_dialog.h"
-#include "tests/qt/menu_bar_support.h"
-#include "tests/qt/qt_test_support.h"
+#include "resources/dialog_ids.h"
+#include "tests/platform/qt/menu_bar_support.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/scenarios/scenario.h"
 #include "viewer/viewer.h"
 
@@ -130,14 +131,16 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
             auto* focus = QApplication::focusWidget();
             auto* edit = qobject_cast<QLineEdit*>(focus);
             switch (dialog->template_id()) {
-                case 102:
+                case settings_dialog::id:
                     // Tab to the extrapolation box and tick it.
-                    for (int step = 0; step < 8 && QApplication::focusWidget() != dialog->control(1015); ++step)
+                    for (int step = 0;
+                         step < 8 && QApplication::focusWidget() != dialog->control(settings_dialog::extrapolate);
+                         ++step)
                         press(Qt::Key_Tab);
                     press(Qt::Key_Space);
                     break;
-                case 106:
-                    EXPECT_EQ(focus, dialog->control(1001));
+                case extrapolation_dialog::id:
+                    EXPECT_EQ(focus, dialog->control(extrapolation_dialog::new_initial_x));
                     if (edit) initial_seen_selected = edit->selectedText();
                     type("0,25");
                     press(Qt::Key_Tab);
@@ -145,8 +148,8 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
                     press(Qt::Key_Tab);
                     type("60");
                     break;
-                case 101:
-                    EXPECT_EQ(focus, dialog->control(1000));
+                case caption_dialog::id:
+                    EXPECT_EQ(focus, dialog->control(caption_dialog::title_line_1));
                     if (edit) title_seen_selected = edit->selectedText();
                     type("My graph");
                     stage = Stage::done;
@@ -165,7 +168,8 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
         }
     });
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(session.dialogs, (std::vector<int>{102, 106, 101}));
+    EXPECT_EQ(session.dialogs,
+              (std::vector<int>{settings_dialog::id, extrapolation_dialog::id, caption_dialog::id}));
     EXPECT_EQ(title_seen_selected, "Title");
     EXPECT_FALSE(initial_seen_selected.isEmpty());
     // The title typed, alone, in the captions file and in the graph's captions.
@@ -215,7 +219,8 @@ TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
         }
         if (session.dialog()) {
             answer_with_enter(session);
-            if (!session.dialogs.empty() && session.dialogs.back() == 101) stage = Stage::built;
+            if (!session.dialogs.empty() && session.dialogs.back() == caption_dialog::id)
+                stage = Stage::built;
             return;
         }
         const bool in_a_pause = (stage == Stage::building && !c.during_zoom && !session.dialogs.empty()) ||
@@ -244,7 +249,8 @@ TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
     ASSERT_EQ(stage, Stage::closed);
     EXPECT_EQ(session.dialogs, dialogs_at_close);
     EXPECT_TRUE(session.platform.canvas().image() == at_close) << "drawn after the close";
-    EXPECT_EQ(session.dialogs, c.during_zoom ? (std::vector<int>{102, 101}) : (std::vector<int>{102}));
+    EXPECT_EQ(session.dialogs, c.during_zoom ? (std::vector<int>{settings_dialog::id, caption_dialog::id})
+                                             : (std::vector<int>{settings_dialog::id}));
     // Files the action had not rewritten are as they were; the ones it wrote end with a whole line.
     for (const auto& [name, text] : files_of(session.dir.path())) {
         auto before = files_before.find(name);
@@ -269,15 +275,16 @@ TEST(UserAtTheWindow, CloseWhileADialogIsOpenLeavesTheDialogToTheUser) {
         if (stage == Stage::closed_in_dialog) {
             // The dialog is still there, for the user to answer.
             if (++ticks_since_close < 20) return;
-            dialog_survived = dialog && dialog->isVisible() && dialog->template_id() == 102;
+            dialog_survived = dialog && dialog->isVisible() && dialog->template_id() == settings_dialog::id;
             if (dialog_survived && focus_is_in(dialog)) {
-                session.dialogs.push_back(102);
+                session.dialogs.push_back(settings_dialog::id);
                 press(Qt::Key_Return);
             }
             stage = Stage::answered;
             return;
         }
-        if (stage == Stage::building && dialog && dialog->template_id() == 102 && focus_is_in(dialog)) {
+        if (stage == Stage::building && dialog && dialog->template_id() == settings_dialog::id &&
+            focus_is_in(dialog)) {
             stage = Stage::closed_in_dialog;
             close_as_the_window_manager_does(session.platform.frame());
             return;
@@ -302,7 +309,7 @@ TEST(UserAtTheWindow, CloseWhileADialogIsOpenLeavesTheDialogToTheUser) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(dialog_survived);
     EXPECT_EQ(stage, Stage::closed);
-    EXPECT_EQ(session.dialogs, std::vector<int>{102});
+    EXPECT_EQ(session.dialogs, std::vector<int>{settings_dialog::id});
 }
 
 // --- the end of the loop -----------------------------------------------------------------
