@@ -30,13 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WindowConfig plot_config(CanvasSize size) {
-    WindowConfig config;
-    config.x_pixels = static_cast<std::int16_t>(size.width);
-    config.y_pixels = static_cast<std::int16_t>(size.height);
-    config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
-    return config;
-}
+using qt_test::plot_config;
 
 struct Shown {
     QString caption, text;

@@ -9,7 +9,19 @@
 #include <QImage>
 #include <QTimer>
 
+#include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
+
 namespace curvola::qt_test {
+
+// The configuration the viewer gives the "PLOT" child for a canvas of `size`.
+inline WindowConfig plot_config(CanvasSize size) {
+    WindowConfig config;
+    config.x_pixels = static_cast<std::int16_t>(size.width);
+    config.y_pixels = static_cast<std::int16_t>(size.height);
+    config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
+    return config;
+}
 
 inline QApplication& application() {
     static int argc = 1;

@@ -40,13 +40,7 @@ std::string head_of(const std::filesystem::path& path, std::size_t n) {
     return head;
 }
 
-WindowConfig plot_config(CanvasSize size) {
-    WindowConfig config;
-    config.x_pixels = static_cast<std::int16_t>(size.width);
-    config.y_pixels = static_cast<std::int16_t>(size.height);
-    config.title = std::string("PLOT") + '\0' + std::string(75, ' ');
-    return config;
-}
+using qt_test::plot_config;
 
 QSize qsize(CanvasSize size) { return {size.width, size.height}; }
 
