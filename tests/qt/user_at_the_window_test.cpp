@@ -22,7 +22,7 @@
 #include "platform/qt/template_dialog.h"
 #include "tests/qt/menu_bar_support.h"
 #include "tests/qt/qt_test_support.h"
-#include "tests/scenarios/scenario.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/viewer.h"
 
 namespace curvola {

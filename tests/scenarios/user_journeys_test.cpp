@@ -3,31 +3,28 @@
 
 #include <filesystem>
 
-#include "tests/scenarios/scenario.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
 
-constexpr int settings_dialog = 102, options_dialog = 107, extrapolation_dialog = 106,
-              caption_dialog = 101;
-
 DialogAnswer settings(std::map<int, bool> checks, int press = dialog_ok) {
-    return {settings_dialog, {}, checks, press};
+    return {settings_dialog::id, {}, checks, press};
 }
 DialogAnswer captions_ok(std::map<int, std::string> texts = {}) {
-    return {caption_dialog, texts, {}, dialog_ok};
+    return {caption_dialog::id, texts, {}, dialog_ok};
 }
 
 TEST(UserJourney, FullBuildWithEveryOptionDrawsTheFitAndLeavesTheCurveFiles) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {
         settings({{1006, true}, {1012, true}, {1014, true}, {1015, true}, {1016, true}}),
-        {extrapolation_dialog, {{1001, "0"}, {1005, "12"}, {1009, "100"}}, {}, dialog_ok},
+        {extrapolation_dialog::id, {{1001, "0"}, {1005, "12"}, {1009, "100"}}, {}, dialog_ok},
         captions_ok()};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
 
-    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog, extrapolation_dialog, caption_dialog}));
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog::id, extrapolation_dialog::id, caption_dialog::id}));
     EXPECT_TRUE(s.platform.messages.empty());
     // The curve files of the request, and no request or marker left behind.
     EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 100u);
@@ -52,30 +49,30 @@ TEST(UserJourney, FullBuildWithEveryOptionDrawsTheFitAndLeavesTheCurveFiles) {
 }
 
 TEST(UserJourney, CancelThenGraphAgainRunsTheFullBuildAgain) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({}, dialog_cancel)};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
     EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
     EXPECT_EQ(s.platform.menus.item(graph_menu, 1)->text, "&Graph 2D");
     EXPECT_FALSE(s.dir.exists("GRAFIC3.DAT") && !s.lines("GRAFIC3.DAT").empty());
 
     s.platform.dialog_script = {settings({}), captions_ok()};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
-    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog, settings_dialog, caption_dialog}));
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{settings_dialog::id, settings_dialog::id, caption_dialog::id}));
     EXPECT_EQ(s.lines("GRAFIC3.DAT").size(), 41u);
     EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(UserJourney, ExtrapolationWithAWrongValueAsksAgain) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {
         settings({{1015, true}}),
-        {extrapolation_dialog, {{1001, "5"}}, {}, dialog_ok},
-        {extrapolation_dialog, {{1001, "0,25"}, {1009, "60"}}, {}, dialog_ok},
+        {extrapolation_dialog::id, {{1001, "5"}}, {}, dialog_ok},
+        {extrapolation_dialog::id, {{1001, "0,25"}, {1009, "60"}}, {}, dialog_ok},
         captions_ok()};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
     ASSERT_EQ(s.platform.messages.size(), 1u);
     EXPECT_EQ(s.platform.messages[0].text,
               "The new initial value must be SMALLER than or EQUAL to the old initial value ! ");
@@ -88,10 +85,10 @@ TEST(UserJourney, ExtrapolationWithAWrongValueAsksAgain) {
 }
 
 TEST(UserJourney, ZoomAndSuperzoomRedrawFromMemoryOnEachCanvas) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({}), captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.choose(graph_menu, 1), action_returned);
     std::filesystem::remove(s.dir.path() / "GRAFIC1.DAT");  // a redraw reads no file
 
     struct Step {
@@ -108,26 +105,26 @@ TEST(UserJourney, ZoomAndSuperzoomRedrawFromMemoryOnEachCanvas) {
         SCOPED_TRACE(step.width);
         std::size_t dialogs_before = s.platform.dialogs.size();
         s.platform.dialog_script = {captions_ok()};
-        EXPECT_EQ(s.choose(graph_menu, step.item), -1);
+        EXPECT_EQ(s.choose(graph_menu, step.item), action_returned);
         EXPECT_EQ(s.viewer.window_config.x_pixels, step.width);
         EXPECT_EQ(s.viewer.window_config.y_pixels, step.height);
         EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
         EXPECT_EQ(s.platform.menus.item(graph_menu, 2)->text, step.zoom_label);
         // Only the caption editor opens.
         ASSERT_EQ(s.platform.dialogs.size(), dialogs_before + 1);
-        EXPECT_EQ(s.platform.dialogs.back().template_id, caption_dialog);
+        EXPECT_EQ(s.platform.dialogs.back().template_id, caption_dialog::id);
     }
     EXPECT_FALSE(s.dir.exists("GRAFIC1.DAT"));
 }
 
 TEST(UserJourney, TextEditsTheCaptionsAndRedrawsThem) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({}), captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.choose(graph_menu, 1), action_returned);
     s.platform.clear_calls();
     s.platform.dialog_script = {captions_ok({{1000, "Decay of the sample"}})};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
     auto nomes = s.lines("NOMES");
     ASSERT_EQ(nomes.size(), 7u);
     EXPECT_EQ(nomes[0].substr(0, 21), "\"Decay of the sample ");
@@ -139,14 +136,14 @@ TEST(UserJourney, TextEditsTheCaptionsAndRedrawsThem) {
 }
 
 TEST(UserJourney, PrintItemsOnEachCanvas) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({}), captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.choose(graph_menu, 1), action_returned);
 
     // On the normal canvas only the sketch prints; the superzoom print is grey.
     EXPECT_FALSE(s.platform.menus.is_active(file_menu, 1));
-    EXPECT_EQ(s.choose(file_menu, 2), -1);
+    EXPECT_EQ(s.choose(file_menu, 2), action_returned);
     EXPECT_EQ(s.platform.messages.back().text,
               "This printing is a sketch. A printing with quality is obtained in the item "
               "\"Print graph (superzoom)...\"");
@@ -158,21 +155,21 @@ TEST(UserJourney, PrintItemsOnEachCanvas) {
     EXPECT_EQ(s.platform.print_requests, 1);
 
     s.platform.dialog_script = {captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 3), -1);
+    ASSERT_EQ(s.choose(graph_menu, 3), action_returned);
     ASSERT_EQ(s.viewer.window_config.x_pixels, 2401);
     EXPECT_FALSE(s.platform.menus.is_active(file_menu, 2));
-    EXPECT_EQ(s.choose(file_menu, 1), -1);
+    EXPECT_EQ(s.choose(file_menu, 1), action_returned);
     EXPECT_EQ(s.platform.messages.back().text,
               "The printing process is slow. Please: click OK and wait.");
     EXPECT_EQ(s.platform.print_requests, 2);
 }
 
 TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({{1017, true}}), captions_ok()};
     s.platform.message_box_script = {message_box_yes};
-    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.choose(graph_menu, 1), action_returned);
     ASSERT_EQ(s.platform.messages.size(), 1u);
     EXPECT_EQ(s.platform.messages[0].type, MessageBoxType::yes_no_exclamation);
     EXPECT_EQ(s.platform.messages[0].text.substr(0, 23), "The x and y scales are:");
@@ -182,7 +179,7 @@ TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
     EXPECT_EQ(area.right - area.left, area.bottom - area.top);  // the square plot area
 
     s.platform.dialog_script = {captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 2), -1);
+    ASSERT_EQ(s.choose(graph_menu, 2), action_returned);
     EXPECT_EQ(s.viewer.window_config.x_pixels, 1001);
     EXPECT_EQ(s.platform.messages.size(), 1u);  // asked once per run
     EXPECT_EQ(scaling.x.scale, scaling.y.scale);
@@ -191,37 +188,37 @@ TEST(UserJourney, EqualScalesAnsweredYesHoldAfterAZoom) {
 TEST(UserJourney, FunctionGraphAndHistogramUseTheOptionsDialog) {
     for (const char* example : {"function-graph", "histogram"}) {
         SCOPED_TRACE(example);
-        Scenario s(example);
+        ViewerScene s(example_dir(example));
         s.start();
         std::string before = s.dir.read("GRAFIC3.DAT");
-        s.platform.dialog_script = {{options_dialog, {}, {{1006, true}}, dialog_ok}, captions_ok()};
-        EXPECT_EQ(s.choose(graph_menu, 1), -1);
-        EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog, caption_dialog}));
+        s.platform.dialog_script = {{options_dialog::id, {}, {{1006, true}}, dialog_ok}, captions_ok()};
+        EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
+        EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog::id, caption_dialog::id}));
         // The prepared curves are read as the package left them.
         EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), before);
         EXPECT_GT(s.count("draw_line_to"), 20u);
         EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
     }
-    Scenario h("histogram");
+    ViewerScene h(example_dir("histogram"));
     h.start();
-    h.platform.dialog_script = {{options_dialog, {}, {}, dialog_ok}, captions_ok()};
-    ASSERT_EQ(h.choose(graph_menu, 1), -1);
+    h.platform.dialog_script = {{options_dialog::id, {}, {}, dialog_ok}, captions_ok()};
+    ASSERT_EQ(h.choose(graph_menu, 1), action_returned);
     EXPECT_EQ(h.platform.dialogs[0].enabled.at(1006), false);
     EXPECT_EQ(h.lines("NOMES")[5].substr(0, 11), "\"Frequency ");
 }
 
 TEST(UserJourney, ADataFileThatCannotBeOpenedGivesAFunctionGraph) {
-    Scenario s("function-graph");
+    ViewerScene s(example_dir("function-graph"));
     std::filesystem::remove(s.dir.path() / "GRAFIC1.DAT");
     std::filesystem::create_directory(s.dir.path() / "GRAFIC1.DAT");
     s.start();
-    s.platform.dialog_script = {{options_dialog, {}, {}, dialog_ok}, captions_ok()};
-    EXPECT_EQ(s.choose(graph_menu, 1), -1);
-    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog, caption_dialog}));
+    s.platform.dialog_script = {{options_dialog::id, {}, {}, dialog_ok}, captions_ok()};
+    EXPECT_EQ(s.choose(graph_menu, 1), action_returned);
+    EXPECT_EQ(s.dialog_ids(), (std::vector<int>{options_dialog::id, caption_dialog::id}));
 }
 
 TEST(UserJourney, AFormulaThatDoesNotCompileEndsTheProgramSilently) {
-    Scenario s("user-formula");
+    ViewerScene s(example_dir("user-formula"));
     s.dir.write("iteste.npa", "1 0\r\n   Y  = a*(x+b\r\n");
     s.start();
     s.platform.dialog_script = {settings({})};
@@ -231,7 +228,7 @@ TEST(UserJourney, AFormulaThatDoesNotCompileEndsTheProgramSilently) {
 }
 
 TEST(UserJourney, AMathErrorInAModelShowsItsMessageAndEnds) {
-    Scenario s("user-formula");
+    ViewerScene s(example_dir("user-formula"));
     s.dir.write("iteste.npa", "1 0\r\n   Y  = a*log(x-1)+c\r\n");
     s.start();
     s.platform.dialog_script = {settings({})};
@@ -253,12 +250,12 @@ TEST(UserJourney, AnInfiniteExponentAtTheFirstAbscissaEndsWithTheExponentialsMes
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.formula);
-        Scenario s("user-formula");
+        ViewerScene s(example_dir("user-formula"));
         s.dir.write("iteste.npa", std::string("1 0\r\n   Y  = ") + c.formula + "\r\n");
         s.start();
         const std::string curve_before = s.dir.read("GRAFIC3.DAT");
         s.platform.dialog_script = {settings({{1015, true}}),
-                                    {extrapolation_dialog, {{1001, "0"}}, {}, dialog_ok}};
+                                    {extrapolation_dialog::id, {{1001, "0"}}, {}, dialog_ok}};
         EXPECT_EQ(s.choose(graph_menu, 1), 0);
         ASSERT_EQ(s.platform.messages.size(), 1u);
         EXPECT_EQ(s.platform.messages[0].text,
@@ -269,7 +266,7 @@ TEST(UserJourney, AnInfiniteExponentAtTheFirstAbscissaEndsWithTheExponentialsMes
 }
 
 TEST(UserJourney, AMissingFitInputIsARunTimeErrorNamingTheFile) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     std::filesystem::remove(s.dir.path() / "DADOS.DAD");
     s.start();
     s.platform.dialog_script = {settings({})};
@@ -284,10 +281,10 @@ TEST(UserJourney, AMissingFitInputIsARunTimeErrorNamingTheFile) {
 }
 
 TEST(UserJourney, TheShellRequestAccompaniesEveryAction) {
-    Scenario s("decay-fit");
+    ViewerScene s(example_dir("decay-fit"));
     s.start();
     s.platform.dialog_script = {settings({}), captions_ok()};
-    ASSERT_EQ(s.choose(graph_menu, 1), -1);
+    ASSERT_EQ(s.choose(graph_menu, 1), action_returned);
     // After the settings dialog, twice in the caption editor's OK path, and
     // after build_graph returns.
     EXPECT_EQ(s.platform.shell_requests, 4);

@@ -4,16 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_platform.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
 namespace {
 
-using testing::draw_axis_lines;
-using testing::draw_axis_ticks;
-using testing::Segment;
-using testing::segments_of;
+using from_memory::draw_axis_lines;
+using from_memory::draw_axis_ticks;
 
 struct Label {
     long long x, y;
@@ -57,11 +55,9 @@ GraphMemory ticked(PlotArea area, int x_ticks, int y_ticks) {
     return m;
 }
 
-const PlotArea area_2401{480, 2170, 320, 1400};
-
 TEST(AxisLines, ThreePixelsWideAndTheFrame) {
     ScriptedPlatform p;
-    GraphMemory m = ticked(testing::area_800(), 5, 5);
+    GraphMemory m = ticked(normal_plot_area, 5, 5);
     m.scaling.y.axis_line = 208;
     m.scaling.x.axis_line = 501;
     draw_axis_lines(p, m);
@@ -78,7 +74,7 @@ TEST(AxisLines, ThreePixelsWideAndTheFrame) {
 
 TEST(AxisTicks, XOn800) {
     ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 5, 5);
+    const GraphMemory m = ticked(normal_plot_area, 5, 5);
     draw_axis_ticks(p, m, Axis::x, 800, 0);
     const auto all = segments_of(p.calls);
     const auto major = of_length(all, 7, true);
@@ -101,7 +97,7 @@ TEST(AxisTicks, XOn800) {
 
 TEST(AxisTicks, YOn800) {
     ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 5, 5);
+    const GraphMemory m = ticked(normal_plot_area, 5, 5);
     draw_axis_ticks(p, m, Axis::y, 800, 1);
     const auto all = segments_of(p.calls);
     const auto major = of_length(all, 7, false);
@@ -123,7 +119,7 @@ TEST(AxisTicks, YOn800) {
 
 TEST(AxisTicks, TwoTicksSpanTheEdges) {
     ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 2, 2);
+    const GraphMemory m = ticked(normal_plot_area, 2, 2);
     draw_axis_ticks(p, m, Axis::x, 800, 0);
     const auto all = segments_of(p.calls);
     const auto major = of_length(all, 7, true);
@@ -141,9 +137,9 @@ TEST(AxisTicks, DashedGrid) {
         std::size_t dashes_per_tick;
         Segment first, last;  // dashes of the first major tick
     } cases[] = {
-        {"x, height 359", testing::area_800(), Axis::x, 36, {160, 424, 160, 422}, {160, 74, 160, 72}},
+        {"x, height 359", normal_plot_area, Axis::x, 36, {160, 424, 160, 422}, {160, 74, 160, 72}},
         {"x, height 360", {160, 729, 64, 424}, Axis::x, 37, {160, 424, 160, 422}, {160, 64, 160, 62}},
-        {"y, width 569", testing::area_800(), Axis::y, 57, {160, 424, 162, 424}, {720, 424, 722, 424}},
+        {"y, width 569", normal_plot_area, Axis::y, 57, {160, 424, 162, 424}, {720, 424, 722, 424}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,12 +168,12 @@ TEST(AxisTicks, LengthsAndLabelOffsetsByWidth) {
         long long major, minor;
         long long x_label_dx, x_label_y, y_label_x, y_label_dy;
     } cases[] = {
-        {"800", 800, 0, testing::area_800(), 7, 5, -40, 434, 70, -8},
-        {"800, axes 1 : 1", 800, 1, testing::area_800(), 7, 5, -30, 434, 70, -8},
+        {"800", 800, 0, normal_plot_area, 7, 5, -40, 434, 70, -8},
+        {"800, axes 1 : 1", 800, 1, normal_plot_area, 7, 5, -30, 434, 70, -8},
         {"801", 801, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
         {"1001", 1001, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
-        {"2401", 2401, 0, area_2401, 15, 13, -105, 1430, 220, -20},
-        {"2401, axes 1 : 1", 2401, 1, area_2401, 15, 13, -80, 1430, 220, -20},
+        {"2401", 2401, 0, superzoom_plot_area, 15, 13, -105, 1430, 220, -20},
+        {"2401, axes 1 : 1", 2401, 1, superzoom_plot_area, 15, 13, -80, 1430, 220, -20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +237,7 @@ TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GraphMemory m = ticked(testing::area_800(), 5, 5);
+        GraphMemory m = ticked(normal_plot_area, 5, 5);
         m.graph_options.opt_grid = true;
         m.scaling.scale_question_answer = c.answer;
         m.scaling.x_scale_before_question = c.x_before;

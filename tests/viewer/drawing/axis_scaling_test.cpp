@@ -7,7 +7,7 @@
 
 #include "runtime/numbers.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/axis_scaling.h"
 
 namespace curvola {
@@ -72,7 +72,7 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, testing::area_800());
+        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, normal_plot_area);
         EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         if (c.axis_case != 21) {
             EXPECT_EQ(a.sub_case, c.sub_case);
@@ -102,7 +102,7 @@ TEST(ScaleAxis, StepsThatCannotMoveATickStillGiveASoundAxis) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AxisScale a = scale_axis(Axis::y, c.lo, c.hi, testing::area_800());
+        const AxisScale a = scale_axis(Axis::y, c.lo, c.hi, normal_plot_area);
         ASSERT_GE(a.tick_count, 2);
         ASSERT_LE(a.tick_count, max_ticks);
         for (int k = 1; k < a.tick_count; ++k)
@@ -140,7 +140,7 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PlotArea area = testing::area_800();
+        const PlotArea area = normal_plot_area;
         const AxisScale a = scale_axis(c.axis, c.lo, c.hi, area);
         EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         EXPECT_EQ(a.tick_count, 2);
@@ -159,7 +159,7 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
 TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     TempDir dir;
     GraphMemory m;
-    m.plot_area = testing::area_800();
+    m.plot_area = normal_plot_area;
     m.scaling.x_value_min = -5;
     m.scaling.x_value_max = 3;
     m.scaling.y_value_min = -3;

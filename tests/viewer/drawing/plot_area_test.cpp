@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/numbers.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/drawing.h"
@@ -17,8 +17,7 @@
 namespace curvola {
 namespace {
 
-using testing::compute_value_ranges;
-using testing::set_points;
+using from_memory::compute_value_ranges;
 
 TEST(PlotArea, ByCanvasSize) {
     struct Case {
@@ -277,7 +276,7 @@ TEST(Coordinates, ByAxisCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m;
-        m.plot_area = testing::area_800();
+        m.plot_area = normal_plot_area;
         ScalingState& s = m.scaling;
         s.x.axis_case = s.y.axis_case = static_cast<AxisCase>(c.axis_case);
         s.x.sub_case = s.y.sub_case = c.sub_case;

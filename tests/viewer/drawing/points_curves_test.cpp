@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_platform.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
 namespace {
 
-using testing::after_pauses;
-using testing::draw_curves;
-using testing::draw_data_points;
-using testing::Segment;
-using testing::segments_of;
-using testing::set_points;
-using testing::unit_scales;
+using from_memory::draw_curves;
+using from_memory::draw_data_points;
 
 // One data point at (10, 20): column 170, row 404 on the unit scales.
 GraphMemory one_point(float sigma, int error_bars) {

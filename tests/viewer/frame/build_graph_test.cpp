@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/curve_request.h"
 
 namespace curvola {
@@ -14,8 +14,7 @@ const std::vector<PlatformCall> palette_greys = {{"remap_palette_rgb", {27, 0x70
                                                  {"remap_palette_rgb", {25, 0x505050}, ""}};
 
 TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
-    FrameScene scene(800, 600);
-    scene.dir.copy_from(example_dir("function-graph"));
+    ViewerScene scene(example_dir("function-graph"), normal_canvas);
     scene.viewer.start_up();
     GraphMemory& m = scene.viewer.graph_memory;
 
@@ -46,8 +45,7 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
 }
 
 TEST(BuildGraph, FullBuildEndsItsDrawingThenOpensTheCaptionEditor) {
-    FrameScene scene(800, 600);
-    scene.dir.copy_from(example_dir("function-graph"));
+    ViewerScene scene(example_dir("function-graph"), normal_canvas);
     scene.viewer.start_up();
     scene.platform.dialog_script.push_back(press_ok(107));
     scene.platform.clear_calls();
@@ -81,7 +79,7 @@ TEST(BuildGraph, FullBuildEndsItsDrawingThenOpensTheCaptionEditor) {
 }
 
 TEST(BuildGraph, TextOpensOnlyTheCaptionEditor) {
-    FrameScene scene(800, 600);
+    ViewerScene scene(normal_canvas);
     scene.viewer.start_up();
     std::filesystem::remove("GRAFIC1.DAT");
     scene.viewer.build_mode = BuildMode::caption_editor_only;

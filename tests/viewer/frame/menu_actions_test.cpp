@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
 
 // Start-up in a copy of the function-graph example, then the first graph,
 // its options accepted and the caption editor cancelled.
-void build_first_graph(FrameScene& scene) {
+void build_first_graph(ViewerScene& scene) {
     scene.dir.copy_from(example_dir("function-graph"));
     scene.viewer.start_up();
     scene.platform.dialog_script.push_back(press_ok(107));
@@ -73,7 +73,7 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene(c.start_width, c.start_height);
+        ViewerScene scene(CanvasSize{c.start_width, c.start_height});
         build_first_graph(scene);
         for (const Step& step : c.steps) {
             SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
@@ -123,7 +123,7 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
 }
 
 TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
-    FrameScene scene(800, 600);
+    ViewerScene scene(normal_canvas);
     build_first_graph(scene);
     scene.platform.refused_widths = {2401};
     const int requests_before = scene.platform.shell_requests;
@@ -168,7 +168,7 @@ TEST(MenuActions, PrintItems) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene(800, 600);
+        ViewerScene scene(normal_canvas);
         build_first_graph(scene);
         if (c.width == 1001) scene.viewer.on_zoom(false);
         if (c.width == 2401) scene.viewer.on_superzoom(false);
@@ -200,8 +200,7 @@ TEST(MenuActions, PrintItems) {
 
 // Every shell request of the menu actions, counted along one run.
 TEST(MenuActions, ShellRequestsAroundEveryAction) {
-    FrameScene scene(800, 600);
-    scene.dir.copy_from(example_dir("function-graph"));
+    ViewerScene scene(example_dir("function-graph"), normal_canvas);
     scene.viewer.start_up();
     EXPECT_EQ(scene.platform.shell_requests, 0);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(StartUp, MenuBarAsTheUserSeesIt) {
-    FrameScene scene;
+    ViewerScene scene;
     scene.viewer.start_up();
     EXPECT_EQ(scene.platform.menus.describe(),
               "1 &File [on]\n"
@@ -56,7 +56,7 @@ TEST(StartUp, WindowConfiguration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.default_width) + " x " + std::to_string(c.default_height));
-        FrameScene scene(c.default_width, c.default_height);
+        ViewerScene scene(CanvasSize{c.default_width, c.default_height});
         scene.viewer.start_up();
         const WindowConfig& config = scene.viewer.window_config;
         EXPECT_EQ(config.x_pixels, c.width);
@@ -78,7 +78,7 @@ TEST(StartUp, FrameTakesItsShareThenEndsMaximised) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.max_width) + " x " + std::to_string(c.max_height));
-        FrameScene scene;
+        ViewerScene scene;
         scene.platform.maximum_frame = {3, 4, c.max_width, c.max_height};
         scene.viewer.start_up();
         EXPECT_EQ(scene.platform.calls_of("set_frame_size").at(0).args,
@@ -102,7 +102,7 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("fonts tried: " + std::to_string(c.tried));
-        FrameScene scene;
+        ViewerScene scene;
         scene.platform.installed_faces = c.faces;
         scene.viewer.start_up();
         std::vector<PlatformCall> expected = {{"set_background_rgb", {0xFFFFFF}, ""}, {"clear_screen", {}, ""}};
@@ -119,7 +119,7 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
 TEST(StartUp, StartDirectoryAndCaptionsPath) {
     for (int depth : {0, 6}) {
         SCOPED_TRACE("nested directories: " + std::to_string(depth));
-        FrameScene scene;
+        ViewerScene scene;
         fs::path dir = fs::current_path();
         for (int k = 0; k < depth; ++k) dir /= std::string(50, static_cast<char>('a' + k));
         fs::create_directories(dir);
@@ -138,7 +138,7 @@ TEST(StartUp, StartDirectoryAndCaptionsPath) {
 }
 
 TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
-    FrameScene scene;
+    ViewerScene scene;
     const fs::path gone = fs::current_path() / "gone";
     fs::create_directory(gone);
     fs::current_path(gone);
@@ -193,7 +193,7 @@ TEST(StartUp, RangeCheckOfAFunctionGraph) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene;
+        ViewerScene scene;
         for (const auto& [name, content] : c.files) scene.dir.write(name, content);
         if (c.grafic1_directory) fs::create_directory("GRAFIC1.DAT");
 
@@ -219,7 +219,7 @@ TEST(StartUp, RangeCheckOfAFunctionGraph) {
 }
 
 TEST(StartUp, IdleLoopOnlySleeps) {
-    FrameScene scene;
+    ViewerScene scene;
     scene.platform.idle_sleeps_before_exit = 20;
     EXPECT_EQ(exit_status_of([&] { scene.viewer.viewer_main(); }), 0);
     const std::vector<PlatformCall>& calls = scene.platform.calls;

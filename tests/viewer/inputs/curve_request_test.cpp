@@ -8,16 +8,18 @@
 #include <string>
 
 #include "runtime/numbers.h"
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {
 
+const std::filesystem::path ten_points = source_path("tests/viewer/inputs/fixtures/ten-points");
+
 // Data abscissae 1 to 10 in a directory that holds a fit the curve builder can use.
-struct ExtrapolationScene : InputsScene {
-    ExtrapolationScene() {
-        dir.copy_from(inputs_fixture("ten-points"));
+struct ExtrapolationScene : ViewerScene {
+    ExtrapolationScene() : ViewerScene(ten_points) {
+        begin_full_build();
         set_data_x({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         memory.graph_options.opt_extrapolate = true;
     }
@@ -152,8 +154,8 @@ TEST(CurveRequest, ReversedDataFailTheIntervalCheck) {
 
 TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
     {
-        InputsScene s;
-        s.dir.copy_from(inputs_fixture("ten-points"));
+        ViewerScene s(ten_points);
+        s.begin_full_build();
         s.set_data_x({3.5f});
         request_curve_files(s.viewer);
         EXPECT_TRUE(s.platform.dialogs.empty());
@@ -163,7 +165,7 @@ TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
     }
     for (std::int32_t count : {0, -1}) {
         SCOPED_TRACE(count);
-        InputsScene s;  // no fit files: calling the curve builder would end the program
+        ViewerScene s;  // no fit files: calling the curve builder would end the program
         s.memory.data_points.graph_point_count = count;
         EXPECT_NO_THROW(request_curve_files(s.viewer));
         EXPECT_FALSE(s.dir.exists("inifim.d"));

@@ -3,25 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {
 
-std::vector<std::string> file_lines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(content.substr(start, end - start));
-    return lines;
-}
-
-const std::string three_points = lines_of({"1 1", "2 4", "3 9"});
-const std::string results_header = lines_of({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
+const std::string three_points = crlf_file({"1 1", "2 4", "3 9"});
+const std::string results_header = crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
 
 TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
-    InputsScene s;
+    ViewerScene s;
     s.dir.write("GRAFIC1.DAT", three_points);
     s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
@@ -48,7 +40,7 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
 TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
     for (const char* data : {"3 points", "no points"}) {
         SCOPED_TRACE(data);
-        InputsScene s;
+        ViewerScene s;
         if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
         s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
         EXPECT_FALSE(read_graph_inputs(s.viewer));
@@ -70,9 +62,9 @@ TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
 }
 
 TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
-    InputsScene s;
-    s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
-    s.dir.write("iteste.npa", lines_of({"1 1", "   Y  = A*EXP(B*X)"}));
+    ViewerScene s;
+    s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
+    s.dir.write("iteste.npa", crlf_file({"1 1", "   Y  = A*EXP(B*X)"}));
     s.platform.dialog_script.push_back({107, {}, {{1006, true}, {1012, true}, {1014, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
@@ -83,7 +75,7 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     EXPECT_TRUE(s.viewer.axes_equal_option);
     EXPECT_EQ(s.memory.function_description.npa_prediction_flag, 1);
     EXPECT_EQ(s.memory.function_description.function_text, "   Y  = A*EXP(B*X)");
-    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
+    EXPECT_EQ(lines_of(s.captions_file()).at(5), " \"Y axis (Uy)\"");
 }
 
 // Line 7 of the captions file holds the first 150 characters of the
@@ -102,18 +94,18 @@ TEST(GraphInputs, FunctionLineOfTheCaptionsFileHoldsTheFirst150Characters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
-        s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
-        s.dir.write("iteste.npa", c.line_2.empty() ? lines_of({"1 1"}) : lines_of({"1 1", c.line_2}));
+        ViewerScene s;
+        s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
+        s.dir.write("iteste.npa", c.line_2.empty() ? crlf_file({"1 1"}) : crlf_file({"1 1", c.line_2}));
         s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
         ASSERT_TRUE(read_graph_inputs(s.viewer));
-        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(6), "\"" + c.written + "\"");
+        EXPECT_EQ(lines_of(s.captions_file()).at(6), "\"" + c.written + "\"");
     }
 }
 
 TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
-    InputsScene s;
-    s.dir.write("iteste.npa", lines_of({"0 0", " Histogram of the counts"}));
+    ViewerScene s;
+    s.dir.write("iteste.npa", crlf_file({"0 0", " Histogram of the counts"}));
     s.platform.dialog_script.push_back({107, {}, {{1006, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     const ShownDialog& shown = s.platform.dialogs.at(0);
@@ -122,12 +114,12 @@ TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
     EXPECT_FALSE(shown.states.count(1006));
     EXPECT_FALSE(s.memory.graph_options.opt_grid);
     EXPECT_EQ(s.memory.data_points.graph_point_count, 0);
-    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
+    EXPECT_EQ(lines_of(s.captions_file()).at(5), " \"Frequency\"");
 }
 
 TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
-    InputsScene s;
-    s.dir.write("graf2sup.dat", lines_of({"heading", "1 2"}));
+    ViewerScene s;
+    s.dir.write("graf2sup.dat", crlf_file({"heading", "1 2"}));
     s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     EXPECT_TRUE(s.memory.graph_options.opt_upper_band);
@@ -143,12 +135,12 @@ struct LegendCase {
 };
 
 TEST(GraphInputs, LegendLineFromTheFittedValues) {
-    const std::string eight = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7", "8"});
-    const std::string three = results_header + lines_of({"1.5", "-2", "0"});
-    const std::string seven = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7"});
-    const std::string stops = results_header + lines_of({"1.5", "value", "2"});
+    const std::string eight = results_header + crlf_file({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const std::string three = results_header + crlf_file({"1.5", "-2", "0"});
+    const std::string seven = results_header + crlf_file({"1", "2", "3", "4", "5", "6", "7"});
+    const std::string stops = results_header + crlf_file({"1.5", "value", "2"});
     const std::string long_header =
-        lines_of({" Fit results", " Model 11", " Points: 20", " Residual", std::string(200, 'p')});
+        crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", std::string(200, 'p')});
     const std::string first_180(180, 'p');
     const LegendCase cases[] = {
         {"three values", three.c_str(), "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00", 3},
@@ -165,14 +157,14 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
     };
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
+        ViewerScene s;
         s.memory.function_description.fitted_value_count = -5;
         if (c.results) s.dir.write("results.txt", c.results);
         s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(s.memory.captions.legend_text, c.legend);
         EXPECT_EQ(s.memory.function_description.fitted_value_count, c.count);
-        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
+        EXPECT_EQ(lines_of(s.captions_file()).at(3), "\"" + std::string(c.legend) + "\"");
     }
 }
 
