@@ -89,6 +89,8 @@ public:
     // ended inside the action, else action_returned, or item_not_active when
     // the item is grey or missing.
     int choose(int menu, int item);
+    // The menu bar as the user sees it now (see menu_bar_text).
+    std::string menu_bar() const { return menu_bar_text(platform.menus); }
 
     // `size` configured, cleared to white, the calls so far forgotten, as a
     // zoom leaves the canvas; with `render`, what is drawn also goes into a picture.

@@ -190,28 +190,38 @@ TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
 
 // --- the step that finishes a graph ------------------------------------------
 
+// After the drawing of a full build (the menus as start-up left them) or of
+// a zoom (every menu grey), the menus of a finished graph, and the captions.
 TEST(DrawCaptions, FinishesTheGraphAndDrawsTheFile) {
-    ViewerScene scene;
-    scene.graph_drawn_on(normal_canvas);
-    scene.viewer.build_mode = BuildMode::full_build;
-    scene.write_captions_file({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
+    const struct {
+        const char* name;
+        bool menus_grey;
+    } cases[] = {
+        {"after a full build", false},
+        {"after a zoom", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerScene scene(normal_canvas);
+        scene.start();
+        scene.graph_drawn_on(normal_canvas);
+        if (c.menus_grey)
+            for (int menu : {file_menu, edit_menu, graph_menu})
+                scene.platform.menus.set_flags(menu, whole_menu, menu_flag_grey);
+        scene.write_captions_file({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
 
-    draw_captions(scene.viewer);
+        draw_captions(scene.viewer);
 
-    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-    std::vector<std::vector<long long>> flags;
-    for (const auto& call : scene.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
-    const std::vector<std::vector<long long>> expected_flags = {
-        {1, 0, 4}, {3, 0, 4}, {3, 2, 4}, {3, 3, 4}, {1, 1, 4}, {1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {2, 3, 1}};
-    EXPECT_EQ(flags, expected_flags);
-    const auto renames = scene.platform.calls_of("set_menu_item_text");
-    ASSERT_EQ(renames.size(), 1u);
-    EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 1}, "&Text"}));
-
-    std::vector<std::string> texts;
-    for (const auto& call : scene.platform.calls_of("draw_text")) texts.push_back(call.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"My title", "Counts"}));
-    EXPECT_EQ(scene.platform.calls_of("draw_rectangle").size(), 4u);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
+        EXPECT_EQ(scene.menu_bar(),
+                  "&File: &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n"
+                  "&Edit: Select &All; &Copy [Ctrl+Ins]; [grey] &Pause\n"
+                  "&Graph: &Text; &Zoom; &Superzoom\n");
+        std::vector<std::string> texts;
+        for (const auto& call : scene.platform.calls_of("draw_text")) texts.push_back(call.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"My title", "Counts"}));
+        EXPECT_EQ(scene.platform.calls_of("draw_rectangle").size(), 4u);
+    }
 }
 
 TEST(DrawCaptions, UnreadableFileDrawsTheBoxesAlone) {

@@ -44,38 +44,36 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
     }
 }
 
+// What the user sees of a full build: the start-up menus (the zoom items
+// renamed) behind the options dialog and all through the drawing; then, the
+// graph complete, the menus of a finished graph behind the caption editor.
 TEST(BuildGraph, FullBuildEndsItsDrawingThenOpensTheCaptionEditor) {
+    const std::string while_building =
+        "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+        "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+        "&Graph: &Graph 2D; [grey] &Zoom in ( + ); [grey] &Superzoom in ( + )\n";
+    const std::string finished =
+        "&File: &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n"
+        "&Edit: Select &All; &Copy [Ctrl+Ins]; [grey] &Pause\n"
+        "&Graph: &Text; &Zoom in ( + ); &Superzoom in ( + )\n";
     ViewerScene scene(example_dir("function-graph"), normal_canvas);
-    scene.viewer.start_up();
+    scene.start();
     scene.platform.dialog_script.push_back(press_ok(107));
     scene.platform.clear_calls();
     scene.viewer.build_graph();
 
     EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-    const long text_label = scene.index_of({"set_menu_item_text", {3, 1}, "&Text"});
-    ASSERT_GE(text_label, 9);
-    const std::vector<PlatformCall> end_of_drawing(scene.platform.calls.begin() + text_label - 9,
-                                                   scene.platform.calls.begin() + text_label);
-    EXPECT_EQ(end_of_drawing, (std::vector<PlatformCall>{
-                                  {"set_menu_item_flags", {1, 0, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {3, 0, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {3, 2, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {3, 3, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {1, 1, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {1, 2, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {1, 3, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {2, 0, menu_flag_enable}, ""},
-                                  {"set_menu_item_flags", {2, 3, menu_flag_grey}, ""},
-                              }));
-    // The curves were drawn before, the caption editor runs after.
-    const auto& calls = scene.platform.calls;
-    const auto first_line = std::find_if(calls.begin(), calls.end(),
-                                         [](const PlatformCall& c) { return c.op == "draw_line_to"; });
-    EXPECT_LT(first_line - calls.begin(), text_label);
-    const long editor = scene.index_of({"dialog_init", {101}, ""});
-    EXPECT_GT(editor, text_label);
-    EXPECT_EQ(scene.platform.calls_of("dialog_init").front().args[0], 107);
-    EXPECT_FALSE(scene.platform.menus.menu(2)->items[2].enabled);  // "&Pause"
+    ASSERT_EQ(scene.dialog_ids(), (std::vector<int>{107, 101}));
+    EXPECT_EQ(scene.platform.dialogs[0].menu_bar, while_building);
+    EXPECT_EQ(scene.platform.dialogs[1].menu_bar, finished);
+    // The pauses of the drawing showed nothing else: the finished menus came
+    // with the whole picture drawn, and nothing was drawn behind the editor.
+    const std::size_t drawn = scene.platform.drawing_calls().size();
+    EXPECT_EQ(scene.platform.menu_bars_seen_in_order(), (std::vector<std::string>{while_building, finished}));
+    ASSERT_EQ(scene.platform.menu_bars_seen.size(), 2u);
+    EXPECT_EQ(scene.platform.menu_bars_seen[1].drawn_before, drawn);
+    EXPECT_EQ(scene.platform.dialogs[1].drawn_before, drawn);
+    EXPECT_GT(scene.count("draw_line_to"), 20u);
 }
 
 TEST(BuildGraph, TextOpensOnlyTheCaptionEditor) {

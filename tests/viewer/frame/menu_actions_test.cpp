@@ -22,102 +22,108 @@ void build_first_graph(ViewerScene& scene) {
 
 enum class Action { zoom, superzoom };
 
+// The File menu's items as the caption editor leaves them on `canvas`.
+std::string file_items_after_the_editor(CanvasSize canvas) {
+    return canvas_kind(canvas.width) == CanvasKind::superzoomed
+               ? "&Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu"
+               : "[grey] &Print graph (superzoom)...; Print &window; &Save...; &Main menu";
+}
+
+// What the user sees of a zoom: the old graph gone, the canvas of the new
+// size, every menu grey while the graph is drawn again, the menus of a
+// finished graph behind the caption editor, and those the editor leaves.
 TEST(MenuActions, ZoomAndSuperzoomCanvases) {
     struct Step {
         Action action;
-        int width, height;
+        CanvasSize canvas;
         const char* zoom_label;
         const char* superzoom_label;
     };
     struct Case {
         const char* name;
-        int start_width, start_height;
+        CanvasSize start;
         std::vector<Step> steps;
     } cases[] = {
         {"zoom round trip from 640",
-         640,
-         480,
-         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         small_canvas,
+         {{Action::zoom, small_zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"zoom round trip from 800",
-         800,
-         600,
-         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         normal_canvas,
+         {{Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom round trip from 640",
-         640,
-         480,
-         {{Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
-          {Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         small_canvas,
+         {{Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::superzoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from the zoomed canvases, zoom from the superzoomed one",
-         800,
-         600,
-         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"},
-          {Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         normal_canvas,
+         {{Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"},
+          {Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"any other width goes to 800 x 600",
-         720,
-         540,
-         {{Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         {720, 540},
+         {{Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from any other width",
-         720,
-         540,
-         {{Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         {720, 540},
+         {{Action::superzoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from 801",
-         640,
-         480,
-         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"}}},
+         small_canvas,
+         {{Action::zoom, small_zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"}}},
     };
+    const std::string edit_items = "Select &All; &Copy [Ctrl+Ins]; [grey] &Pause";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ViewerScene scene(CanvasSize{c.start_width, c.start_height});
+        ViewerScene scene(c.start);
         build_first_graph(scene);
+        CanvasSize before = c.start;
         for (const Step& step : c.steps) {
-            SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+            SCOPED_TRACE(std::to_string(step.canvas.width) + " x " + std::to_string(step.canvas.height));
             scene.platform.clear_calls();
-            ASSERT_TRUE(scene.platform.choose(3, step.action == Action::zoom ? 2 : 3));
+            const std::size_t dialogs_before = scene.platform.dialogs.size();
+            ASSERT_EQ(scene.choose(graph_menu, step.action == Action::zoom ? graph_item::zoom : graph_item::superzoom),
+                      action_returned);
+
             const WindowConfig& config = scene.viewer.window_config;
-            EXPECT_EQ(config.x_pixels, step.width);
-            EXPECT_EQ(config.y_pixels, step.height);
-            EXPECT_EQ(scene.platform.calls_of("set_window_config").at(0).args,
-                      (std::vector<long long>{step.width, step.height}));
+            EXPECT_EQ(config.x_pixels, step.canvas.width);
+            EXPECT_EQ(config.y_pixels, step.canvas.height);
+            EXPECT_EQ(scene.platform.current_config.x_pixels, step.canvas.width);
+            EXPECT_EQ(scene.platform.current_config.y_pixels, step.canvas.height);
             EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
             EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-            EXPECT_EQ(scene.platform.menus.item(3, 2)->text, step.zoom_label);
-            EXPECT_EQ(scene.platform.menus.item(3, 3)->text, step.superzoom_label);
-            // Only the caption editor is shown on a redraw.
-            ASSERT_EQ(scene.platform.calls_of("dialog_init").size(), 1u);
-            EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
-            // The three menus greyed, the new canvas cleared, then the redraw; after it
-            // the action's own request, text colour and pause.
-            const std::vector<PlatformCall>& calls = scene.platform.calls;
-            const PlatformCall shell{"shell_open", {}, "Tutorial_inexistente.pdf"};
-            const std::vector<PlatformCall> opening = {
-                {"set_menu_item_flags", {1, 0, menu_flag_grey}, ""},
-                {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
-                {"set_menu_item_flags", {3, 0, menu_flag_grey}, ""},
-                {"set_window_config", {step.width, step.height}, ""},
-                {"set_background_rgb", {0xFFFFFF}, ""},
-                {"clear_screen", {}, ""},
-                shell,
-                {"remap_palette_rgb", {27, 0x707070}, ""},
+
+            const std::string graph_items = std::string("&Text; ") + step.zoom_label + "; " + step.superzoom_label;
+            const bool superzoomed = canvas_kind(step.canvas.width) == CanvasKind::superzoomed;
+            const std::vector<std::string> seen = {
+                "[grey] &File: " + file_items_after_the_editor(before) + "\n[grey] &Edit: " + edit_items +
+                    "\n[grey] &Graph: " + graph_items + "\n",
+                "&File: &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n&Edit: " + edit_items +
+                    "\n&Graph: " + graph_items + "\n",
+                "&File: " + file_items_after_the_editor(step.canvas) + "\n" + (superzoomed ? "[grey] " : "") +
+                    "&Edit: " + edit_items + "\n&Graph: " + graph_items + "\n",
             };
-            ASSERT_GE(calls.size(), opening.size() + 4);
-            EXPECT_EQ(std::vector<PlatformCall>(calls.begin(), calls.begin() + 8), opening);
-            const std::vector<PlatformCall> closing = {
-                shell, shell, {"set_text_color_index", {0}, ""}, {"sleep_ms", {100}, ""}};
-            EXPECT_EQ(std::vector<PlatformCall>(calls.end() - 4, calls.end()), closing);
-            // The wait text belongs to the superzoomed canvas only.
+            EXPECT_EQ(scene.platform.menu_bars_seen_in_order(), seen);
+            // Only the caption editor is shown on a redraw.
+            ASSERT_EQ(scene.platform.dialogs.size(), dialogs_before + 1);
+            EXPECT_EQ(scene.platform.dialogs.back().template_id, 101);
+            EXPECT_EQ(scene.platform.dialogs.back().menu_bar, seen[1]);
+            // The old graph goes first: the new canvas starts white.
+            const std::vector<PlatformCall> drawn = scene.platform.drawing_calls();
+            ASSERT_GE(drawn.size(), 2u);
+            EXPECT_EQ(drawn[0], (PlatformCall{"set_background_rgb", {white_rgb}, ""}));
+            EXPECT_EQ(drawn[1], (PlatformCall{"clear_screen", {}, ""}));
+            // The wait text belongs to the superzoomed canvas only, at its top left.
             const long wait = scene.index_of({"draw_text", {}, "Wait. Building graph!"});
-            if (step.width == 2401) {
+            if (superzoomed) {
                 ASSERT_GE(wait, 1);
                 EXPECT_EQ(scene.platform.calls[wait - 1], (PlatformCall{"move_to", {10, 10}, ""}));
             } else {
                 EXPECT_EQ(wait, -1);
             }
+            before = step.canvas;
         }
     }
 }

@@ -15,32 +15,16 @@ namespace fs = std::filesystem;
 
 TEST(StartUp, MenuBarAsTheUserSeesIt) {
     ViewerScene scene;
-    scene.viewer.start_up();
-    EXPECT_EQ(scene.platform.menus.describe(),
-              "1 &File [on]\n"
-              "1.1 &Print graph (superzoom)... [grey]\n"
-              "1.2 Print &window [grey]\n"
-              "1.3 &Save... [grey]\n"
-              "1.4 &Main menu [on]\n"
-              "2 &Edit [grey]\n"
-              "2.1 Select &All [on]\n"
-              "2.2 &Copy\tCtrl+Ins [on]\n"
-              "2.3 &Pause [on]\n"
-              "3 &Graph [on]\n"
-              "3.1 &Graph 2D [on]\n"
-              "3.2 &Zoom [grey]\n"
-              "3.3 &Superzoom [grey]\n");
-    const std::vector<PlatformCall> greyed = {
-        {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""}, {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
-        {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""}, {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
-        {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""}, {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
-    };
-    EXPECT_EQ(scene.platform.calls_of("set_menu_item_flags"), greyed);
+    scene.start();
+    EXPECT_EQ(scene.menu_bar(),
+              "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+              "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+              "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n");
     EXPECT_EQ(scene.platform.exit_mode, exit_mode_no_persist);
     EXPECT_EQ(scene.platform.calls_of("click_menu_item").front(),
               (PlatformCall{"click_menu_item", {static_cast<long long>(MenuCommand::status_bar)}, ""}));
     // "&Main menu" ends the program with status 0.
-    EXPECT_EQ(exit_status_of([&] { scene.platform.choose(1, 4); }), 0);
+    EXPECT_EQ(scene.choose(1, 4), 0);
 }
 
 TEST(StartUp, WindowConfiguration) {

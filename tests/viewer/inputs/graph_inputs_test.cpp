@@ -37,27 +37,54 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     EXPECT_TRUE(s.viewer.axes_equal_option);
 }
 
+// Every menu and item of the bar enabled or greyed.
+void set_every_menu_item(MenuModel& menus, int flags) {
+    for (int menu = 1; menu <= static_cast<int>(menus.menus().size()); ++menu)
+        for (int item = 0; item <= static_cast<int>(menus.menu(menu)->items.size()); ++item)
+            menus.set_flags(menu, item, flags);
+}
+
+// Cancel in either dialog: the File and Graph menus enabled with their
+// graph items grey, as start-up left them; the other items keep their state.
 TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
+    const std::string start_up =
+        "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+        "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+        "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n";
+    const struct {
+        const char* name;
+        int flags_before;  // 0: the bar as start-up left it
+        std::string after;
+    } bars[] = {
+        {"from the start-up menus", 0, start_up},
+        {"from every item enabled", menu_flag_enable,
+         "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+         "&Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+         "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n"},
+        {"from every item grey", menu_flag_grey,
+         "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; [grey] &Main menu\n"
+         "[grey] &Edit: [grey] Select &All; [grey] &Copy [Ctrl+Ins]; [grey] &Pause\n"
+         "&Graph: [grey] &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n"},
+    };
     for (const char* data : {"3 points", "no points"}) {
-        SCOPED_TRACE(data);
-        ViewerScene s;
-        if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
-        s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
-        EXPECT_FALSE(read_graph_inputs(s.viewer));
-        const std::vector<PlatformCall> expected = {
-            {"set_menu_item_flags", {1, 0, menu_flag_enable}, ""},
-            {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {3, 0, menu_flag_enable}, ""},
-            {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
-        };
-        EXPECT_EQ(s.platform.calls_of("set_menu_item_flags"), expected);
-        EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
-        EXPECT_EQ(s.platform.shell_requests, 1);
-        EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
-        EXPECT_FALSE(s.dir.exists("NOMES"));
+        for (const auto& bar : bars) {
+            SCOPED_TRACE(std::string(data) + ", " + bar.name);
+            ViewerScene s;
+            if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
+            s.start();
+            if (bar.flags_before) set_every_menu_item(s.platform.menus, bar.flags_before);
+            s.platform.clear_calls();
+            s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
+            EXPECT_FALSE(read_graph_inputs(s.viewer));
+
+            ASSERT_EQ(s.platform.dialogs.size(), 1u);
+            EXPECT_EQ(s.platform.dialogs[0].template_id, std::string(data) == "3 points" ? 102 : 107);
+            EXPECT_EQ(s.menu_bar(), bar.after);
+            EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
+            EXPECT_EQ(s.platform.shell_requests, 1);
+            EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
+            EXPECT_FALSE(s.dir.exists("NOMES"));
+        }
     }
 }
 
