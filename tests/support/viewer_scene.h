@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,10 @@ struct Segment {
     long long x1, y1, x2, y2;
     bool operator==(const Segment&) const = default;
 };
+// How a failing test prints a segment.
+inline void PrintTo(const Segment& s, std::ostream* out) {
+    *out << "(" << s.x1 << ", " << s.y1 << ") to (" << s.x2 << ", " << s.y2 << ")";
+}
 
 // Every move_to directly followed by draw_line_to, in order.
 std::vector<Segment> segments_of(const std::vector<PlatformCall>& calls);

@@ -19,6 +19,8 @@ struct Label {
     bool operator==(const Label&) const = default;
 };
 
+void PrintTo(const Label& l, std::ostream* out) { *out << "(" << l.x << ", " << l.y << ") \"" << l.text << "\""; }
+
 std::vector<Label> labels_of(const std::vector<PlatformCall>& calls) {
     std::vector<Label> out;
     for (std::size_t i = 0; i + 1 < calls.size(); ++i)
@@ -72,49 +74,63 @@ TEST(AxisLines, ThreePixelsWideAndTheFrame) {
     EXPECT_EQ(p.calls.back(), (PlatformCall{"set_color_index", {0}, ""}));
 }
 
-TEST(AxisTicks, XOn800) {
-    ScriptedPlatform p;
-    const GraphMemory m = ticked(normal_plot_area, 5, 5);
-    draw_axis_ticks(p, m, Axis::x, 800, 0);
-    const auto all = segments_of(p.calls);
-    const auto major = of_length(all, 7, true);
-    ASSERT_EQ(major.size(), 15u);
-    const long long columns[] = {160, 302, 444, 586, 729};
-    for (int k = 0; k < 5; ++k)
-        for (int d = -1; d <= 1; ++d)
-            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + d + 1)],
-                      (Segment{columns[k] + d, 424, columns[k] + d, 431}));
-    const auto minor = of_length(all, 5, true);
-    ASSERT_EQ(minor.size(), 40u);
-    const long long first_minors[] = {174, 188, 202, 216, 231, 245, 259, 273, 288, 302};
-    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].x1, first_minors[j]);
-    EXPECT_EQ(minor.back().x1, 728);  // one pixel left of the last major tick
-    std::vector<Label> want;
-    for (int k = 0; k < 5; ++k) want.push_back({columns[k] - 40, 434, label(k + 1)});
-    EXPECT_EQ(labels_of(p.calls), want);
-    EXPECT_TRUE(p.calls_of("set_color_rgb").empty());  // no grid
-}
+// The ticks of five labels along each axis of the normal canvas.
+struct TickCase {
+    const char* name;
+    Axis axis;
+    std::int32_t axes_equal_option;
+    std::vector<long long> major;         // where the major ticks cross the axis: columns along x, rows along y
+    std::vector<Segment> first_major;     // the three strokes of the first major tick
+    std::vector<long long> first_minors;  // where the first ten minor ticks cross it
+    long long last_minor;
+    std::vector<Label> labels;
+};
 
-TEST(AxisTicks, YOn800) {
-    ScriptedPlatform p;
-    const GraphMemory m = ticked(normal_plot_area, 5, 5);
-    draw_axis_ticks(p, m, Axis::y, 800, 1);
-    const auto all = segments_of(p.calls);
-    const auto major = of_length(all, 7, false);
-    ASSERT_EQ(major.size(), 15u);
-    const long long rows[] = {424, 334, 244, 154, 65};
-    for (int k = 0; k < 5; ++k)
-        for (int d = 1; d >= -1; --d)
-            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + 1 - d)],
-                      (Segment{160, rows[k] + d, 153, rows[k] + d}));
-    const auto minor = of_length(all, 5, false);
-    ASSERT_EQ(minor.size(), 40u);
-    const long long first_minors[] = {415, 406, 397, 388, 379, 370, 361, 352, 343, 334};
-    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].y1, first_minors[j]);
-    EXPECT_EQ(minor.back().y1, 64);  // one pixel above the top edge
-    std::vector<Label> want;  // y labels do not move with axes 1 : 1
-    for (int k = 0; k < 5; ++k) want.push_back({70, rows[k] - 8, label(k + 1)});
-    EXPECT_EQ(labels_of(p.calls), want);
+TEST(AxisTicks, FiveTicksOnTheNormalCanvas) {
+    const TickCase cases[] = {
+        {"x", Axis::x, 0,
+         {160, 302, 444, 586, 729},
+         {{159, 424, 159, 431}, {160, 424, 160, 431}, {161, 424, 161, 431}},
+         {174, 188, 202, 216, 231, 245, 259, 273, 288, 302},
+         728,  // one pixel left of the last major tick
+         {{120, 434, label(1)}, {262, 434, label(2)}, {404, 434, label(3)}, {546, 434, label(4)},
+          {689, 434, label(5)}}},
+        {"y with axes 1 : 1", Axis::y, 1,
+         {424, 334, 244, 154, 65},
+         {{160, 425, 153, 425}, {160, 424, 153, 424}, {160, 423, 153, 423}},
+         {415, 406, 397, 388, 379, 370, 361, 352, 343, 334},
+         64,  // one pixel above the top edge
+         // y labels do not move with axes 1 : 1
+         {{70, 416, label(1)}, {70, 326, label(2)}, {70, 236, label(3)}, {70, 146, label(4)}, {70, 57, label(5)}}},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool along_x = c.axis == Axis::x;
+        ScriptedPlatform p;
+        const GraphMemory m = ticked(normal_plot_area, 5, 5);
+        draw_axis_ticks(p, m, c.axis, normal_canvas.width, c.axes_equal_option);
+        const auto all = segments_of(p.calls);
+
+        // Every major tick is the first one moved along the axis.
+        const auto major = of_length(all, 7, along_x);
+        ASSERT_EQ(major.size(), 3 * c.major.size());
+        for (std::size_t k = 0; k < c.major.size(); ++k) {
+            const long long d = c.major[k] - c.major[0];
+            for (std::size_t j = 0; j < 3; ++j) {
+                Segment want = c.first_major[j];
+                (along_x ? want.x1 : want.y1) += d;
+                (along_x ? want.x2 : want.y2) += d;
+                EXPECT_EQ(major[3 * k + j], want) << "major tick " << k + 1 << ", stroke " << j + 1;
+            }
+        }
+        const auto minor = of_length(all, 5, along_x);
+        ASSERT_EQ(minor.size(), 40u);
+        for (std::size_t j = 0; j < c.first_minors.size(); ++j)
+            EXPECT_EQ(along_x ? minor[j].x1 : minor[j].y1, c.first_minors[j]) << "minor tick " << j + 1;
+        EXPECT_EQ(along_x ? minor.back().x1 : minor.back().y1, c.last_minor);
+        EXPECT_EQ(labels_of(p.calls), c.labels);
+        EXPECT_TRUE(p.calls_of("set_color_rgb").empty());  // no grid
+    }
 }
 
 TEST(AxisTicks, TwoTicksSpanTheEdges) {
