@@ -84,14 +84,16 @@ void curves_complete(const ViewerScene& s) {
 const Row rows[] = {
     // The data file.
     {"empty data file", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", ""); },
-     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.dialog_ids().front(), 107); }},
+     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.dialog_ids().front(), options_dialog::id); }},
     {"missing data file", "decay-fit", [](const TempDir& d) { fs::remove(d.path() / "GRAFIC1.DAT"); },
      Outcome::drawn, "",
      [](const ViewerScene& s) { EXPECT_TRUE(s.dir.exists("GRAFIC1.DAT")); }},
     {"data file is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC1.DAT"); },
-     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, -1); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, -1); }},
     {"binary garbage as data", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", garbage(4096)); },
-     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
     {"a 10-megabyte single line", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", std::string(10 << 20, 'x')); }, Outcome::drawn, "",
      [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
@@ -108,7 +110,8 @@ const Row rows[] = {
      }},
     {"CR LF and LF mixed", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 3.5\n1.5 3.0\r\n2.0 2.4\n"); },
-     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 4); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 4); }},
     {"NaN, Infinity and 1e400 in the data", "decay-fit",
      [](const TempDir& d) {
          d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 NaN\r\nInfinity 3.0\r\n1.5 1e400\r\n2.0 2.4\r\n");
@@ -231,7 +234,7 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
             s.start();
             // Any dialog: its OK, with the options unchecked.
             for (int i = 0; i < 4; ++i) s.platform.dialog_script.push_back({0, {}, {}, dialog_ok});
-            status = s.choose(graph_menu, 1);
+            status = s.choose(graph_menu, graph_item::graph_2d);
         } catch (const ProgramExit& e) {
             status = e.status;
         } catch (const RuntimeFileError& e) {
@@ -247,7 +250,8 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
             case Outcome::drawn:
                 EXPECT_EQ(status, action_returned);
                 EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
-                EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id, 101);
+                EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id,
+                          caption_dialog::id);
                 break;
             case Outcome::range_message:
                 EXPECT_EQ(status, 0);
@@ -316,7 +320,7 @@ TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
         s.start();
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
         try {
-            s.platform.choose(graph_menu, 1);
+            s.platform.choose(graph_menu, graph_item::graph_2d);
             expect.holds(false, "the build ends with a run-time error instead of writing over GRAF2SUP.DAT");
         } catch (const RuntimeFileError& e) {
             expect.holds(e.file().find("GRAF2SUP.DAT") != std::string::npos,
@@ -339,7 +343,7 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
         s.start();
         chmod(s.dir.path().c_str(), 0555);
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
-        const int status = s.choose(graph_menu, 1);
+        const int status = s.choose(graph_menu, graph_item::graph_2d);
         chmod(s.dir.path().c_str(), 0755);
         expect.holds(status == action_returned, "the action returns (status " + std::to_string(status) + ")");
         expect.holds(!s.dir.exists("NOMES"), "no NOMES is written");
@@ -367,8 +371,10 @@ TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
         s.dir.write("NOMES", "\"old captions\"\r\n");
         s.start();
         chmod(s.dir.path().c_str(), 0555);
-        s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {101, {{1000, "Edited in place"}}, {}, dialog_ok}};
-        const int status = s.choose(graph_menu, 1);
+        s.platform.dialog_script = {
+            {0, {}, {}, dialog_ok},
+            {caption_dialog::id, {{caption_dialog::title_line_1, "Edited in place"}}, {}, dialog_ok}};
+        const int status = s.choose(graph_menu, graph_item::graph_2d);
         chmod(s.dir.path().c_str(), 0755);
         expect.holds(status == action_returned, "the action returns (status " + std::to_string(status) + ")");
         const std::vector<std::string> nomes = s.lines("NOMES");

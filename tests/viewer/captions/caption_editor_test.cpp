@@ -28,7 +28,7 @@ void build_default_graph(ViewerScene& scene, const std::string& npa_text_trimmed
 std::map<int, std::string> shown_texts(const ViewerScene& scene) {
     EXPECT_EQ(scene.platform.dialogs.size(), 1u);
     if (scene.platform.dialogs.empty()) return {};
-    EXPECT_EQ(scene.platform.dialogs[0].template_id, 101);
+    EXPECT_EQ(scene.platform.dialogs[0].template_id, caption_dialog::id);
     return scene.platform.dialogs[0].texts;
 }
 
@@ -48,8 +48,10 @@ TEST(EditCaptions, ShowsWhatTheFullBuildWrote) {
         build_default_graph(scene, c.npa_text_trimmed);
         edit_captions(scene.viewer);
         const std::map<int, std::string> expected = {
-            {1000, "Title"}, {1001, ""},          {1002, "Legend"},     {1005, fit},
-            {1009, "X axis (Ux)"}, {1010, c.y_title}, {1011, formula}};
+            {caption_dialog::title_line_1, "Title"},       {caption_dialog::title_line_2, ""},
+            {caption_dialog::legend_line_1, "Legend"},     {caption_dialog::legend_text, fit},
+            {caption_dialog::x_axis_title, "X axis (Ux)"}, {caption_dialog::y_axis_title, c.y_title},
+            {caption_dialog::function_line, formula}};
         EXPECT_EQ(shown_texts(scene), expected);
     }
 }
@@ -72,9 +74,13 @@ TEST(EditCaptions, ShowsTheDefaultsWhenTheFileIsIncomplete) {
         if (c.unreachable) scene.make_captions_unreachable();
         scene.viewer.graph_memory.function_description.npa_text_trimmed = " Histogram";
         edit_captions(scene.viewer);
-        const std::map<int, std::string> expected = {
-            {1000, "Title"},       {1001, ""},          {1002, "Legend"}, {1005, ""},
-            {1009, "X axis (Ux)"}, {1010, "Frequency"}, {1011, ""}};
+        const std::map<int, std::string> expected = {{caption_dialog::title_line_1, "Title"},
+                                                     {caption_dialog::title_line_2, ""},
+                                                     {caption_dialog::legend_line_1, "Legend"},
+                                                     {caption_dialog::legend_text, ""},
+                                                     {caption_dialog::x_axis_title, "X axis (Ux)"},
+                                                     {caption_dialog::y_axis_title, "Frequency"},
+                                                     {caption_dialog::function_line, ""}};
         EXPECT_EQ(shown_texts(scene), expected);
     }
 }
@@ -84,7 +90,8 @@ TEST(EditCaptions, CancelLeavesFileAndScreen) {
     scene.graph_drawn_on(normal_canvas);
     build_default_graph(scene);
     const std::string before = scene.captions_file();
-    scene.platform.dialog_script.push_back({101, {{1000, "Changed"}}, {}, dialog_cancel});
+    scene.platform.dialog_script.push_back(
+        {caption_dialog::id, {{caption_dialog::title_line_1, "Changed"}}, {}, dialog_cancel});
 
     edit_captions(scene.viewer);
 
@@ -101,7 +108,7 @@ TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
     ViewerScene scene;
     scene.graph_drawn_on(normal_canvas);
     build_default_graph(scene);
-    scene.platform.dialog_script.push_back({101, {}, {}, dialog_ok});
+    scene.platform.dialog_script.push_back({caption_dialog::id, {}, {}, dialog_ok});
 
     edit_captions(scene.viewer);
 
@@ -144,7 +151,8 @@ TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
         ViewerScene scene;
         scene.graph_drawn_on(normal_canvas);
         if (c.unreachable) scene.make_captions_unreachable();
-        scene.platform.dialog_script.push_back({101, {{1000, c.typed}}, {}, dialog_ok});
+        scene.platform.dialog_script.push_back(
+            {caption_dialog::id, {{caption_dialog::title_line_1, c.typed}}, {}, dialog_ok});
 
         edit_captions(scene.viewer);
 
@@ -162,7 +170,8 @@ TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
         ViewerScene scene;
         scene.graph_drawn_on(normal_canvas);
         if (unreachable) scene.make_captions_unreachable();
-        scene.platform.dialog_script.push_back({101, {{1010, std::string(100, 'y')}}, {}, dialog_ok});
+        scene.platform.dialog_script.push_back(
+            {caption_dialog::id, {{caption_dialog::y_axis_title, std::string(100, 'y')}}, {}, dialog_ok});
 
         edit_captions(scene.viewer);
 
@@ -182,8 +191,16 @@ TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
         std::vector<std::vector<long long>> flags;
         std::string zoom_label;  // empty: Graph item 2 not renamed
     };
-    const std::vector<std::vector<long long>> superzoom = {{1, 2, 1}, {1, 3, 1}, {2, 0, 1}, {1, 1, 4}};
-    const std::vector<std::vector<long long>> other = {{1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {1, 1, 1}};
+    const std::vector<std::vector<long long>> superzoom = {
+        {file_menu, file_item::print_window, menu_flag_grey},
+        {file_menu, file_item::save, menu_flag_grey},
+        {edit_menu, whole_menu, menu_flag_grey},
+        {file_menu, file_item::print_superzoom, menu_flag_enable}};
+    const std::vector<std::vector<long long>> other = {
+        {file_menu, file_item::print_window, menu_flag_enable},
+        {file_menu, file_item::save, menu_flag_enable},
+        {edit_menu, whole_menu, menu_flag_enable},
+        {file_menu, file_item::print_superzoom, menu_flag_grey}};
     const Case cases[] = {
         {superzoom_canvas, dialog_cancel, superzoom, ""},
         {normal_canvas, dialog_cancel, other, ""},
@@ -197,7 +214,7 @@ TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
         SCOPED_TRACE("width " + std::to_string(c.canvas.width) + ", button " + std::to_string(c.press));
         ViewerScene scene;
         scene.graph_drawn_on(c.canvas);
-        scene.platform.dialog_script.push_back({101, {}, {}, c.press});
+        scene.platform.dialog_script.push_back({caption_dialog::id, {}, {}, c.press});
 
         edit_captions(scene.viewer);
 
@@ -209,7 +226,8 @@ TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
             EXPECT_TRUE(renames.empty());
         } else {
             ASSERT_EQ(renames.size(), 1u);
-            EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 2}, c.zoom_label}));
+            EXPECT_EQ(renames[0],
+                      (PlatformCall{"set_menu_item_text", {graph_menu, graph_item::zoom}, c.zoom_label}));
         }
     }
 }

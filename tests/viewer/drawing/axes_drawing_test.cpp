@@ -136,7 +136,7 @@ TEST(AxisTicks, FiveTicksOnTheNormalCanvas) {
 TEST(AxisTicks, TwoTicksSpanTheEdges) {
     ScriptedPlatform p;
     const GraphMemory m = ticked(normal_plot_area, 2, 2);
-    draw_axis_ticks(p, m, Axis::x, 800, 0);
+    draw_axis_ticks(p, m, Axis::x, normal_canvas.width, 0);
     const auto all = segments_of(p.calls);
     const auto major = of_length(all, 7, true);
     ASSERT_EQ(major.size(), 6u);
@@ -162,7 +162,7 @@ TEST(AxisTicks, DashedGrid) {
         ScriptedPlatform p;
         GraphMemory m = ticked(c.area, 5, 5);
         m.graph_options.opt_grid = true;
-        draw_axis_ticks(p, m, c.axis, 800, 0);
+        draw_axis_ticks(p, m, c.axis, normal_canvas.width, 0);
         const auto colours = p.calls_of("set_color_rgb");
         EXPECT_EQ(colours.size(), 5 * c.dashes_per_tick);
         EXPECT_EQ(colours[0].args, std::vector<long long>{0});
@@ -184,12 +184,12 @@ TEST(AxisTicks, LengthsAndLabelOffsetsByWidth) {
         long long major, minor;
         long long x_label_dx, x_label_y, y_label_x, y_label_dy;
     } cases[] = {
-        {"800", 800, 0, normal_plot_area, 7, 5, -40, 434, 70, -8},
-        {"800, axes 1 : 1", 800, 1, normal_plot_area, 7, 5, -30, 434, 70, -8},
-        {"801", 801, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
-        {"1001", 1001, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
-        {"2401", 2401, 0, superzoom_plot_area, 15, 13, -105, 1430, 220, -20},
-        {"2401, axes 1 : 1", 2401, 1, superzoom_plot_area, 15, 13, -80, 1430, 220, -20},
+        {"800", normal_canvas.width, 0, normal_plot_area, 7, 5, -40, 434, 70, -8},
+        {"800, axes 1 : 1", normal_canvas.width, 1, normal_plot_area, 7, 5, -30, 434, 70, -8},
+        {"801", small_zoomed_canvas.width, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
+        {"1001", zoomed_canvas.width, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
+        {"2401", superzoom_canvas.width, 0, superzoom_plot_area, 15, 13, -105, 1430, 220, -20},
+        {"2401, axes 1 : 1", superzoom_canvas.width, 1, superzoom_plot_area, 15, 13, -80, 1430, 220, -20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,10 +219,10 @@ TEST(LabelFont, ChainByWidth) {
         std::set<std::string> faces;
         std::vector<std::string> tried;
     } cases[] = {
-        {800, {"arial"}, {"t'Arial'h16"}},
-        {2401, {"arial"}, {"t'Arial'h43"}},
-        {1001, {"courier new"}, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15"}},
-        {2401,
+        {normal_canvas.width, {"arial"}, {"t'Arial'h16"}},
+        {superzoom_canvas.width, {"arial"}, {"t'Arial'h43"}},
+        {zoomed_canvas.width, {"courier new"}, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15"}},
+        {superzoom_canvas.width,
          {},
          {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40", "t'Tahoma'h40",
           "t'CAC FUTURA CASUAL'h40"}},
@@ -259,8 +259,8 @@ TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
         m.scaling.x_scale_before_question = c.x_before;
         m.scaling.y_scale_before_question = c.y_before;
         ScriptedPlatform px, py;
-        draw_axis_ticks(px, m, Axis::x, 800, 1);
-        draw_axis_ticks(py, m, Axis::y, 800, 1);
+        draw_axis_ticks(px, m, Axis::x, normal_canvas.width, 1);
+        draw_axis_ticks(py, m, Axis::y, normal_canvas.width, 1);
         EXPECT_EQ(!px.calls.empty(), c.x_drawn);
         EXPECT_EQ(!py.calls.empty(), c.y_drawn);
     }

@@ -197,7 +197,7 @@ TEST(TickLabels, ThroughTheScratchFile) {
     } cases[] = {
         {"x -5 to 3, five digits",
          ticks({-6, -4, -2, 0, 2, 4}, {0, 1}),
-         800, 0,
+         normal_canvas.width, 0,
          "-.60000E+01 -.40000E+01 -.20000E+01 0.00000E+00 0.20000E+01 0.40000E+01\r\n"
          "0.00000E+00 0.10000E+01\r\n",
          {"-.60000E+01 ", "-.40000E+01 ", "-.20000E+01 ", "0.00000E+00 ", "0.20000E+01 ",
@@ -205,7 +205,7 @@ TEST(TickLabels, ThroughTheScratchFile) {
          {"0.00000E+00 ", "0.10000E+01 "}},
         {"x 100 to 103 with axes 1 : 1, two digits",
          ticks({99.2f, 100, 100.8f, 101.6f, 102.4f, 103.2f}, {0, 1}),
-         2401, 1,
+         superzoom_canvas.width, 1,
          "0.99E+02 0.10E+03 0.10E+03 0.10E+03 0.10E+03 0.10E+03\r\n"
          "0.00000E+00 0.10000E+01\r\n",
          {"0.99E+02    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ",
@@ -213,19 +213,19 @@ TEST(TickLabels, ThroughTheScratchFile) {
          {"0.00000E+00 ", "0.10000E+01 "}},
         {"canvas 640: four x digits, five y digits",
          ticks({0, 0.2f}, {-6, 2}),
-         640, 0,
+         small_canvas.width, 0,
          "0.0000E+00 0.2000E+00\r\n-.60000E+01 0.20000E+01\r\n",
          {"0.0000E+00  ", "0.2000E+00  "},
          {"-.60000E+01 ", "0.20000E+01 "}},
         {"canvas 640 with axes 1 : 1: two x digits",
          ticks({0, 0.2f}, {-6, 2}),
-         640, 1,
+         small_canvas.width, 1,
          "0.00E+00 0.20E+00\r\n-.60000E+01 0.20000E+01\r\n",
          {"0.00E+00    ", "0.20E+00    "},
          {"-.60000E+01 ", "0.20000E+01 "}},
         {"ten x ticks take two lines",
          ticks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}),
-         800, 0,
+         normal_canvas.width, 0,
          "0.10000E+01 0.20000E+01 0.30000E+01 0.40000E+01 0.50000E+01 0.60000E+01 "
          "0.70000E+01 0.80000E+01 0.90000E+01\r\n"
          "0.10000E+02\r\n"

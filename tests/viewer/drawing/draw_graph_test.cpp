@@ -52,7 +52,8 @@ void typical_data_graph(GraphMemory& m) {
 std::size_t first(const ViewerScene& g, const std::string& op) {
     const auto& calls = g.platform.calls;
     return static_cast<std::size_t>(
-        std::find_if(calls.begin(), calls.end(), [&](const PlatformCall& c) { return c.op == op; }) - calls.begin());
+        std::find_if(calls.begin(), calls.end(), [&](const PlatformCall& c) { return c.op == op; }) -
+        calls.begin());
 }
 
 TEST(DrawGraph, StepsInOrderAndNoScratchFilesLeft) {

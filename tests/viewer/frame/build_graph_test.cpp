@@ -36,10 +36,12 @@ TEST(BuildGraph, CancelledFullBuildStartsAfreshNextTime) {
         EXPECT_EQ(m.extrapolation_request.new_final_x, blank_field_real);
         EXPECT_EQ(m.extrapolation_request.new_point_count, 250);
         const std::vector<PlatformCall> opening(scene.platform.calls.begin(), scene.platform.calls.begin() + 4);
-        EXPECT_EQ(opening, (std::vector<PlatformCall>{palette_greys[0], palette_greys[1],
-                                                      {"set_menu_item_text", {3, 3}, "&Superzoom in ( + )"},
-                                                      {"set_menu_item_text", {3, 2}, "&Zoom in ( + )"}}));
-        EXPECT_EQ(scene.platform.menus.item(3, 1)->text, "&Graph 2D");
+        EXPECT_EQ(opening, (std::vector<PlatformCall>{
+                               palette_greys[0],
+                               palette_greys[1],
+                               {"set_menu_item_text", {graph_menu, graph_item::superzoom}, "&Superzoom in ( + )"},
+                               {"set_menu_item_text", {graph_menu, graph_item::zoom}, "&Zoom in ( + )"}}));
+        EXPECT_EQ(scene.platform.menus.item(graph_menu, graph_item::graph_2d)->text, "&Graph 2D");
         EXPECT_EQ(scene.platform.calls.back(), (PlatformCall{"shell_open", {}, "Tutorial_inexistente.pdf"}));
     }
 }
@@ -58,12 +60,12 @@ TEST(BuildGraph, FullBuildEndsItsDrawingThenOpensTheCaptionEditor) {
         "&Graph: &Text; &Zoom in ( + ); &Superzoom in ( + )\n";
     ViewerScene scene(example_dir("function-graph"), normal_canvas);
     scene.start();
-    scene.platform.dialog_script.push_back(press_ok(107));
+    scene.platform.dialog_script.push_back(press_ok(options_dialog::id));
     scene.platform.clear_calls();
     scene.viewer.build_graph();
 
     EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-    ASSERT_EQ(scene.dialog_ids(), (std::vector<int>{107, 101}));
+    ASSERT_EQ(scene.dialog_ids(), (std::vector<int>{options_dialog::id, caption_dialog::id}));
     EXPECT_EQ(scene.platform.dialogs[0].menu_bar, while_building);
     EXPECT_EQ(scene.platform.dialogs[1].menu_bar, finished);
     // The pauses of the drawing showed nothing else: the finished menus came
@@ -88,8 +90,9 @@ TEST(BuildGraph, TextOpensOnlyTheCaptionEditor) {
     EXPECT_EQ(std::vector<PlatformCall>(scene.platform.calls.begin(), scene.platform.calls.begin() + 2),
               palette_greys);
     ASSERT_EQ(scene.platform.calls_of("dialog_init").size(), 1u);
-    EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
-    EXPECT_EQ(scene.index_of({"set_menu_item_text", {3, 3}, "&Superzoom in ( + )"}), -1);
+    EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], caption_dialog::id);
+    EXPECT_EQ(scene.index_of({"set_menu_item_text", {graph_menu, graph_item::superzoom}, "&Superzoom in ( + )"}),
+              -1);
     EXPECT_FALSE(scene.dir.exists("GRAFIC1.DAT"));  // no point file was read
     EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
 }

@@ -14,8 +14,8 @@ namespace {
 void build_first_graph(ViewerScene& scene) {
     scene.dir.copy_from(example_dir("function-graph"));
     scene.viewer.start_up();
-    scene.platform.dialog_script.push_back(press_ok(107));
-    ASSERT_TRUE(scene.platform.choose(3, 1));
+    scene.platform.dialog_script.push_back(press_ok(options_dialog::id));
+    ASSERT_TRUE(scene.platform.choose(graph_menu, graph_item::graph_2d));
     ASSERT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
     scene.platform.clear_calls();
 }
@@ -84,8 +84,9 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
             SCOPED_TRACE(std::to_string(step.canvas.width) + " x " + std::to_string(step.canvas.height));
             scene.platform.clear_calls();
             const std::size_t dialogs_before = scene.platform.dialogs.size();
-            ASSERT_EQ(scene.choose(graph_menu, step.action == Action::zoom ? graph_item::zoom : graph_item::superzoom),
-                      action_returned);
+            ASSERT_EQ(
+                scene.choose(graph_menu, step.action == Action::zoom ? graph_item::zoom : graph_item::superzoom),
+                action_returned);
 
             const WindowConfig& config = scene.viewer.window_config;
             EXPECT_EQ(config.x_pixels, step.canvas.width);
@@ -108,7 +109,7 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
             EXPECT_EQ(scene.platform.menu_bars_seen_in_order(), seen);
             // Only the caption editor is shown on a redraw.
             ASSERT_EQ(scene.platform.dialogs.size(), dialogs_before + 1);
-            EXPECT_EQ(scene.platform.dialogs.back().template_id, 101);
+            EXPECT_EQ(scene.platform.dialogs.back().template_id, caption_dialog::id);
             EXPECT_EQ(scene.platform.dialogs.back().menu_bar, seen[1]);
             // The old graph goes first: the new canvas starts white.
             const std::vector<PlatformCall> drawn = scene.platform.drawing_calls();
@@ -131,9 +132,9 @@ TEST(MenuActions, ZoomAndSuperzoomCanvases) {
 TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
     ViewerScene scene(normal_canvas);
     build_first_graph(scene);
-    scene.platform.refused_widths = {2401};
+    scene.platform.refused_widths = {superzoom_canvas.width};
     const int requests_before = scene.platform.shell_requests;
-    ASSERT_TRUE(scene.platform.choose(3, 3));
+    ASSERT_TRUE(scene.platform.choose(graph_menu, graph_item::superzoom));
 
     ASSERT_EQ(scene.platform.messages.size(), 1u);
     EXPECT_EQ(scene.platform.messages[0].text,
@@ -141,33 +142,34 @@ TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
               "change the color option. Then repeat the \"Superzoom in\" operation.");
     EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
     EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-    EXPECT_EQ(scene.viewer.window_config.x_pixels, 800);
+    EXPECT_EQ(scene.viewer.window_config.x_pixels, normal_canvas.width);
     EXPECT_TRUE(scene.platform.calls_of("clear_screen").empty());
     EXPECT_TRUE(scene.platform.calls_of("dialog_init").empty());
     EXPECT_EQ(scene.platform.shell_requests - requests_before, 1);
-    for (int menu : {1, 2, 3}) EXPECT_TRUE(scene.platform.menus.menu(menu)->enabled) << "menu " << menu;
+    for (int menu : {file_menu, edit_menu, graph_menu})
+        EXPECT_TRUE(scene.platform.menus.menu(menu)->enabled) << "menu " << menu;
 }
 
 TEST(MenuActions, PrintItems) {
     struct Case {
         const char* name;
-        int width;  // the canvas, reached through superzoom for 2401
+        int width;  // the canvas, reached through a zoom or a superzoom
         int item;
         const char* message;
         int prints;
         bool own_item_grey;
     } cases[] = {
-        {"superzoom print on the normal canvas", 800, 1,
+        {"superzoom print on the normal canvas", normal_canvas.width, 1,
          "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
-        {"superzoom print on the zoomed canvas", 1001, 1,
+        {"superzoom print on the zoomed canvas", zoomed_canvas.width, 1,
          "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
-        {"superzoom print on the superzoomed canvas", 2401, 1,
+        {"superzoom print on the superzoomed canvas", superzoom_canvas.width, 1,
          "The printing process is slow. Please: click OK and wait.", 1, false},
-        {"window print", 800, 2,
+        {"window print", normal_canvas.width, 2,
          "This printing is a sketch. A printing with quality is obtained in the item "
          "\"Print graph (superzoom)...\"",
          1, false},
-        {"window print on the zoomed canvas", 1001, 2,
+        {"window print on the zoomed canvas", zoomed_canvas.width, 2,
          "This printing is a sketch. A printing with quality is obtained in the item "
          "\"Print graph (superzoom)...\"",
          1, false},
@@ -176,8 +178,8 @@ TEST(MenuActions, PrintItems) {
         SCOPED_TRACE(c.name);
         ViewerScene scene(normal_canvas);
         build_first_graph(scene);
-        if (c.width == 1001) scene.viewer.on_zoom(false);
-        if (c.width == 2401) scene.viewer.on_superzoom(false);
+        if (c.width == zoomed_canvas.width) scene.viewer.on_zoom(false);
+        if (c.width == superzoom_canvas.width) scene.viewer.on_superzoom(false);
         ASSERT_EQ(scene.viewer.window_config.x_pixels, c.width);
         scene.platform.messages.clear();
         scene.platform.clear_calls();
@@ -191,7 +193,8 @@ TEST(MenuActions, PrintItems) {
         EXPECT_EQ(scene.platform.messages[0].text, c.message);
         EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
         EXPECT_EQ(scene.platform.print_requests, c.prints);
-        EXPECT_EQ(scene.platform.menus.item(1, 1)->enabled, !c.own_item_grey && c.width == 2401);
+        EXPECT_EQ(scene.platform.menus.item(file_menu, file_item::print_superzoom)->enabled,
+                  !c.own_item_grey && c.width == superzoom_canvas.width);
         EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
         EXPECT_EQ(scene.viewer.window_config.x_pixels, c.width);
         if (c.prints) {
@@ -216,26 +219,26 @@ TEST(MenuActions, ShellRequestsAroundEveryAction) {
         int requests;
     } steps[] = {
         // The options dialog's Cancel, then the action's own request.
-        {"cancelled full build", [&] { scene.platform.choose(3, 1); }, 2},
+        {"cancelled full build", [&] { scene.platform.choose(graph_menu, graph_item::graph_2d); }, 2},
         // The options dialog, the caption editor's Cancel, the action's own request.
         {"full build",
          [&] {
-             scene.platform.dialog_script.push_back(press_ok(107));
-             scene.platform.choose(3, 1);
+             scene.platform.dialog_script.push_back(press_ok(options_dialog::id));
+             scene.platform.choose(graph_menu, graph_item::graph_2d);
          },
          3},
         // Before and after the redraw, and the caption editor's Cancel.
-        {"zoom", [&] { scene.platform.choose(3, 2); }, 3},
-        {"superzoom", [&] { scene.platform.choose(3, 3); }, 3},
-        {"superzoom print", [&] { scene.platform.choose(1, 1); }, 2},
+        {"zoom", [&] { scene.platform.choose(graph_menu, graph_item::zoom); }, 3},
+        {"superzoom", [&] { scene.platform.choose(graph_menu, graph_item::superzoom); }, 3},
+        {"superzoom print", [&] { scene.platform.choose(file_menu, file_item::print_superzoom); }, 2},
         {"window print", [&] { scene.viewer.on_print_window(false); }, 2},
-        {"superzoom back", [&] { scene.platform.choose(3, 3); }, 3},
+        {"superzoom back", [&] { scene.platform.choose(graph_menu, graph_item::superzoom); }, 3},
         {"superzoom print refused", [&] { scene.viewer.on_print_superzoom(false); }, 1},
-        {"caption editor alone", [&] { scene.platform.choose(3, 1); }, 2},
+        {"caption editor alone", [&] { scene.platform.choose(graph_menu, graph_item::graph_2d); }, 2},
         {"refused superzoom",
          [&] {
-             scene.platform.refused_widths = {2401};
-             scene.platform.choose(3, 3);
+             scene.platform.refused_widths = {superzoom_canvas.width};
+             scene.platform.choose(graph_menu, graph_item::superzoom);
          },
          1},
     };

@@ -24,27 +24,27 @@ TEST(StartUp, MenuBarAsTheUserSeesIt) {
     EXPECT_EQ(scene.platform.calls_of("click_menu_item").front(),
               (PlatformCall{"click_menu_item", {static_cast<long long>(MenuCommand::status_bar)}, ""}));
     // "&Main menu" ends the program with status 0.
-    EXPECT_EQ(scene.choose(1, 4), 0);
+    EXPECT_EQ(scene.choose(file_menu, file_item::main_menu), 0);
 }
 
 TEST(StartUp, WindowConfiguration) {
     struct Case {
-        int default_width, default_height;
-        int width, height;
+        CanvasSize screen;  // what the platform offers
+        CanvasSize canvas;
         std::size_t configurations;
     } cases[] = {
-        {1024, 768, 800, 600, 2},  // wider than 800: set to 800 x 600
-        {800, 600, 800, 600, 1},
-        {640, 480, 640, 480, 1},
-        {800, 700, 800, 700, 1},  // the height the platform chose stays
+        {{1024, 768}, normal_canvas, 2},  // wider than 800: set to 800 x 600
+        {normal_canvas, normal_canvas, 1},
+        {small_canvas, small_canvas, 1},
+        {{800, 700}, {800, 700}, 1},  // the height the platform chose stays
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.default_width) + " x " + std::to_string(c.default_height));
-        ViewerScene scene(CanvasSize{c.default_width, c.default_height});
+        SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height));
+        ViewerScene scene(c.screen);
         scene.viewer.start_up();
         const WindowConfig& config = scene.viewer.window_config;
-        EXPECT_EQ(config.x_pixels, c.width);
-        EXPECT_EQ(config.y_pixels, c.height);
+        EXPECT_EQ(config.x_pixels, c.canvas.width);
+        EXPECT_EQ(config.y_pixels, c.canvas.height);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").size(), c.configurations);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").front().args, (std::vector<long long>{-1, -1}));
         EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
@@ -132,7 +132,7 @@ TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
     EXPECT_EQ(scene.platform.text_lines, "Failed to get current directory\n");
     EXPECT_EQ(scene.viewer.start_dir, "");
     EXPECT_EQ(scene.viewer.captions_path, "/NOMES");
-    EXPECT_TRUE(scene.platform.menus.is_active(3, 1));
+    EXPECT_TRUE(scene.platform.menus.is_active(graph_menu, graph_item::graph_2d));
     EXPECT_EQ(scene.platform.calls_of("draw_text").size(), 1u);
 }
 

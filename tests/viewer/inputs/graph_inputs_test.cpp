@@ -10,20 +10,28 @@ namespace curvola {
 namespace {
 
 const std::string three_points = crlf_file({"1 1", "2 4", "3 9"});
-const std::string results_header = crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
+const std::string results_header =
+    crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
 
 TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     ViewerScene s;
     s.dir.write("GRAFIC1.DAT", three_points);
-    s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
+    s.platform.dialog_script.push_back({settings_dialog::id,
+                                        {},
+                                        {{settings_dialog::error_bars, true},
+                                         {settings_dialog::bands, true},
+                                         {settings_dialog::axes_equal, true}},
+                                        dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
 
     EXPECT_EQ(s.memory.data_points.graph_point_count, 3);
     EXPECT_EQ(s.memory.data_points.data_y[3], 9.0f);
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const ShownDialog& shown = s.platform.dialogs[0];
-    EXPECT_EQ(shown.template_id, 102);
-    for (int box : {1006, 1012, 1014, 1015, 1016, 1017}) {
+    EXPECT_EQ(shown.template_id, settings_dialog::id);
+    for (int box :
+         {settings_dialog::error_bars, settings_dialog::bands, settings_dialog::grid, settings_dialog::extrapolate,
+          settings_dialog::different_colors, settings_dialog::axes_equal}) {
         ASSERT_TRUE(shown.states.count(box)) << box;
         EXPECT_FALSE(shown.states.at(box)) << box;
     }
@@ -78,7 +86,8 @@ TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
             EXPECT_FALSE(read_graph_inputs(s.viewer));
 
             ASSERT_EQ(s.platform.dialogs.size(), 1u);
-            EXPECT_EQ(s.platform.dialogs[0].template_id, std::string(data) == "3 points" ? 102 : 107);
+            const bool data_graph = std::string(data) == "3 points";
+            EXPECT_EQ(s.platform.dialogs[0].template_id, data_graph ? settings_dialog::id : options_dialog::id);
             EXPECT_EQ(s.menu_bar(), bar.after);
             EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
             EXPECT_EQ(s.platform.shell_requests, 1);
@@ -92,10 +101,15 @@ TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
     ViewerScene s;
     s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
     s.dir.write("iteste.npa", crlf_file({"1 1", "   Y  = A*EXP(B*X)"}));
-    s.platform.dialog_script.push_back({107, {}, {{1006, true}, {1012, true}, {1014, true}}, dialog_ok});
+    s.platform.dialog_script.push_back({options_dialog::id,
+                                        {},
+                                        {{options_dialog::grid, true},
+                                         {options_dialog::function_colors, true},
+                                         {options_dialog::axes_equal, true}},
+                                        dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
-    EXPECT_EQ(s.platform.dialogs[0].template_id, 107);
+    EXPECT_EQ(s.platform.dialogs[0].template_id, options_dialog::id);
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
     EXPECT_TRUE(s.memory.graph_options.opt_grid);
     EXPECT_TRUE(s.memory.graph_options.opt_function_colors);
@@ -124,7 +138,7 @@ TEST(GraphInputs, FunctionLineOfTheCaptionsFileHoldsTheFirst150Characters) {
         ViewerScene s;
         s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
         s.dir.write("iteste.npa", c.line_2.empty() ? crlf_file({"1 1"}) : crlf_file({"1 1", c.line_2}));
-        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        s.platform.dialog_script.push_back(press_ok(options_dialog::id));
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(lines_of(s.captions_file()).at(6), "\"" + c.written + "\"");
     }
@@ -133,12 +147,12 @@ TEST(GraphInputs, FunctionLineOfTheCaptionsFileHoldsTheFirst150Characters) {
 TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
     ViewerScene s;
     s.dir.write("iteste.npa", crlf_file({"0 0", " Histogram of the counts"}));
-    s.platform.dialog_script.push_back({107, {}, {{1006, true}}, dialog_ok});
+    s.platform.dialog_script.push_back({options_dialog::id, {}, {{options_dialog::grid, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     const ShownDialog& shown = s.platform.dialogs.at(0);
-    ASSERT_TRUE(shown.enabled.count(1006));
-    EXPECT_FALSE(shown.enabled.at(1006));
-    EXPECT_FALSE(shown.states.count(1006));
+    ASSERT_TRUE(shown.enabled.count(options_dialog::grid));
+    EXPECT_FALSE(shown.enabled.at(options_dialog::grid));
+    EXPECT_FALSE(shown.states.count(options_dialog::grid));
     EXPECT_FALSE(s.memory.graph_options.opt_grid);
     EXPECT_EQ(s.memory.data_points.graph_point_count, 0);
     EXPECT_EQ(lines_of(s.captions_file()).at(5), " \"Frequency\"");
@@ -147,7 +161,7 @@ TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
 TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
     ViewerScene s;
     s.dir.write("graf2sup.dat", crlf_file({"heading", "1 2"}));
-    s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+    s.platform.dialog_script.push_back(press_ok(options_dialog::id));
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     EXPECT_TRUE(s.memory.graph_options.opt_upper_band);
     EXPECT_FALSE(s.memory.graph_options.opt_lower_band);
@@ -187,7 +201,7 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
         ViewerScene s;
         s.memory.function_description.fitted_value_count = -5;
         if (c.results) s.dir.write("results.txt", c.results);
-        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        s.platform.dialog_script.push_back(press_ok(options_dialog::id));
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(s.memory.captions.legend_text, c.legend);
         EXPECT_EQ(s.memory.function_description.fitted_value_count, c.count);
