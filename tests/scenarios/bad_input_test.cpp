@@ -14,7 +14,7 @@
 
 #include "curves/model_library.h"
 #include "formula/formula.h"
-#include "tests/scenarios/scenario.h"
+#include "tests/support/viewer_scene.h"
 #include "tests/support/without_rights.h"
 
 namespace curvola {
@@ -34,7 +34,7 @@ struct Row {
     std::function<void(const TempDir&)> setup;
     Outcome outcome;
     const char* file = "";  // the file a run-time error names
-    std::function<void(const Scenario&)> check = nullptr;
+    std::function<void(const ViewerScene&)> check = nullptr;
     const char* reason = "";  // the system's reason that a run-time error gives
 };
 
@@ -68,14 +68,14 @@ void with_sentinel_curves(const TempDir& d) {
         d.write(name, sentinel);
 }
 
-void curves_untouched(const Scenario& s) {
+void curves_untouched(const ViewerScene& s) {
     for (const char* name : {"GRAFIC3.DAT", "GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat",
                              "Predict_inf.dat"})
         EXPECT_EQ(s.dir.read(name), sentinel) << name;
     EXPECT_FALSE(s.dir.exists("AVS"));
 }
 
-void curves_complete(const Scenario& s) {
+void curves_complete(const ViewerScene& s) {
     auto count = s.lines("GRAFIC3.DAT").size();
     for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"})
         EXPECT_EQ(s.lines(name).size(), count) << name;
@@ -84,17 +84,19 @@ void curves_complete(const Scenario& s) {
 const Row rows[] = {
     // The data file.
     {"empty data file", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", ""); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.dialog_ids().front(), 107); }},
+     Outcome::drawn, "", [](const ViewerScene& s) { EXPECT_EQ(s.dialog_ids().front(), options_dialog::id); }},
     {"missing data file", "decay-fit", [](const TempDir& d) { fs::remove(d.path() / "GRAFIC1.DAT"); },
      Outcome::drawn, "",
-     [](const Scenario& s) { EXPECT_TRUE(s.dir.exists("GRAFIC1.DAT")); }},
+     [](const ViewerScene& s) { EXPECT_TRUE(s.dir.exists("GRAFIC1.DAT")); }},
     {"data file is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC1.DAT"); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, -1); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, -1); }},
     {"binary garbage as data", "decay-fit", [](const TempDir& d) { d.write("GRAFIC1.DAT", garbage(4096)); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
     {"a 10-megabyte single line", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", std::string(10 << 20, 'x')); }, Outcome::drawn, "",
-     [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 0); }},
     {"600 points are cut at 500", "decay-fit",
      [](const TempDir& d) {
          std::string lines;
@@ -102,13 +104,14 @@ const Row rows[] = {
          d.write("GRAFIC1.DAT", lines);
      },
      Outcome::drawn, "",
-     [](const Scenario& s) {
+     [](const ViewerScene& s) {
          EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 500);
          EXPECT_EQ(s.viewer.graph_memory.data_points.data_x[500], 500.0f);
      }},
     {"CR LF and LF mixed", "decay-fit",
      [](const TempDir& d) { d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 3.5\n1.5 3.0\r\n2.0 2.4\n"); },
-     Outcome::drawn, "", [](const Scenario& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 4); }},
+     Outcome::drawn, "",
+     [](const ViewerScene& s) { EXPECT_EQ(s.viewer.graph_memory.data_points.graph_point_count, 4); }},
     {"NaN, Infinity and 1e400 in the data", "decay-fit",
      [](const TempDir& d) {
          d.write("GRAFIC1.DAT", "0.5 4.0\r\n1.0 NaN\r\nInfinity 3.0\r\n1.5 1e400\r\n2.0 2.4\r\n");
@@ -171,7 +174,7 @@ const Row rows[] = {
          d.write("PREDICT_SUP.DAT", sentinel);
      },
      Outcome::drawn, "",
-     [](const Scenario& s) {
+     [](const ViewerScene& s) {
          // The builder writes and the graph reads the first in byte order.
          EXPECT_EQ(resolve_file_name("Predict_sup.dat"), "PREDICT_SUP.DAT");
          EXPECT_EQ(s.lines("PREDICT_SUP.DAT").size(), s.lines("GRAFIC3.DAT").size());
@@ -184,7 +187,7 @@ const Row rows[] = {
              d.write(name, "half");
      },
      Outcome::drawn, "",
-     [](const Scenario& s) {
+     [](const ViewerScene& s) {
          for (const auto& entry : fs::directory_iterator(s.dir.path()))
              EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
          curves_complete(s);
@@ -196,7 +199,7 @@ const Row rows[] = {
          fs::create_symlink("store/upper band", d.path() / "GRAF2SUP.DAT");
      },
      Outcome::drawn, "",
-     [](const Scenario& s) {
+     [](const ViewerScene& s) {
          EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
          EXPECT_EQ(s.lines("store/upper band").size(), s.lines("GRAFIC3.DAT").size());
      }},
@@ -206,7 +209,7 @@ const Row rows[] = {
          fs::create_symlink("store/captions", d.path() / "NOMES");
      },
      Outcome::drawn, "",
-     [](const Scenario& s) {
+     [](const ViewerScene& s) {
          EXPECT_TRUE(fs::is_symlink(s.dir.path() / "NOMES"));
          EXPECT_EQ(s.lines("store/captions").size(), 7u);
      }},
@@ -224,14 +227,14 @@ const Row rows[] = {
 TEST(BadInput, EachRowEndsInItsOutcome) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        Scenario s(row.example);
+        ViewerScene s(example_dir(row.example));
         row.setup(s.dir);
-        int status = -1;
+        int status = action_returned;
         try {
             s.start();
             // Any dialog: its OK, with the options unchecked.
             for (int i = 0; i < 4; ++i) s.platform.dialog_script.push_back({0, {}, {}, dialog_ok});
-            status = s.choose(graph_menu, 1);
+            status = s.choose(graph_menu, graph_item::graph_2d);
         } catch (const ProgramExit& e) {
             status = e.status;
         } catch (const RuntimeFileError& e) {
@@ -245,9 +248,10 @@ TEST(BadInput, EachRowEndsInItsOutcome) {
         }
         switch (row.outcome) {
             case Outcome::drawn:
-                EXPECT_EQ(status, -1);
+                EXPECT_EQ(status, action_returned);
                 EXPECT_EQ(s.viewer.build_mode, BuildMode::caption_editor_only);
-                EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id, 101);
+                EXPECT_EQ(s.platform.dialogs.empty() ? 0 : s.platform.dialogs.back().template_id,
+                          caption_dialog::id);
                 break;
             case Outcome::range_message:
                 EXPECT_EQ(status, 0);
@@ -309,14 +313,14 @@ TEST(BadInput, EveryByteValueInAFormula) {
 TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
     const FixtureFiles example = read_fixture(example_dir("decay-fit"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
-        Scenario s;
+        ViewerScene s;
         write_fixture(s.dir, example);
         with_sentinel_curves(s.dir);
         chmod((s.dir.path() / "GRAF2SUP.DAT").c_str(), 0444);
         s.start();
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}};
         try {
-            s.platform.choose(graph_menu, 1);
+            s.platform.choose(graph_menu, graph_item::graph_2d);
             expect.holds(false, "the build ends with a run-time error instead of writing over GRAF2SUP.DAT");
         } catch (const RuntimeFileError& e) {
             expect.holds(e.file().find("GRAF2SUP.DAT") != std::string::npos,
@@ -334,14 +338,14 @@ TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
 TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
     const FixtureFiles example = read_fixture(example_dir("function-graph"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
-        Scenario s;
+        ViewerScene s;
         write_fixture(s.dir, example);
         s.start();
         chmod(s.dir.path().c_str(), 0555);
         s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {0, {}, {}, dialog_ok}};
-        const int status = s.choose(graph_menu, 1);
+        const int status = s.choose(graph_menu, graph_item::graph_2d);
         chmod(s.dir.path().c_str(), 0755);
-        expect.holds(status == -1, "the action returns (status " + std::to_string(status) + ")");
+        expect.holds(status == action_returned, "the action returns (status " + std::to_string(status) + ")");
         expect.holds(!s.dir.exists("NOMES"), "no NOMES is written");
         expect.holds(s.viewer.build_mode == BuildMode::caption_editor_only,
                      "build mode 1, not " + std::to_string(static_cast<int>(s.viewer.build_mode)));
@@ -362,15 +366,17 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
 TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
     const FixtureFiles example = read_fixture(example_dir("function-graph"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
-        Scenario s;
+        ViewerScene s;
         write_fixture(s.dir, example);
         s.dir.write("NOMES", "\"old captions\"\r\n");
         s.start();
         chmod(s.dir.path().c_str(), 0555);
-        s.platform.dialog_script = {{0, {}, {}, dialog_ok}, {101, {{1000, "Edited in place"}}, {}, dialog_ok}};
-        const int status = s.choose(graph_menu, 1);
+        s.platform.dialog_script = {
+            {0, {}, {}, dialog_ok},
+            {caption_dialog::id, {{caption_dialog::title_line_1, "Edited in place"}}, {}, dialog_ok}};
+        const int status = s.choose(graph_menu, graph_item::graph_2d);
         chmod(s.dir.path().c_str(), 0755);
-        expect.holds(status == -1, "the action returns (status " + std::to_string(status) + ")");
+        expect.holds(status == action_returned, "the action returns (status " + std::to_string(status) + ")");
         const std::vector<std::string> nomes = s.lines("NOMES");
         expect.holds(nomes.size() == 7u && nomes[0].substr(0, 16) == "\"Edited in place",
                      "NOMES holds the edited captions");

@@ -19,7 +19,7 @@
 #include "platform/qt/template_dialog.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "tests/scenarios/scenario.h"
+#include "tests/support/viewer_scene.h"
 #include "tests/support/journey.h"
 #include "viewer/drawing/coordinates.h"
 
@@ -42,15 +42,16 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
             dialogs.push_back(dialog->template_id());
-            if (dialog->template_id() == 102) {
-                for (int box : {1006, 1012, 1014, 1015})
+            if (dialog->template_id() == settings_dialog::id) {
+                for (int box : {settings_dialog::error_bars, settings_dialog::bands, settings_dialog::grid,
+                                settings_dialog::extrapolate})
                     dynamic_cast<QAbstractButton*>(dialog->control(box))->click();
-            } else if (dialog->template_id() == 106) {
-                dynamic_cast<QLineEdit*>(dialog->control(1001))->setText("0,25");
-                dynamic_cast<QLineEdit*>(dialog->control(1005))->setText("11");
-                dynamic_cast<QLineEdit*>(dialog->control(1009))->setText("60");
+            } else if (dialog->template_id() == extrapolation_dialog::id) {
+                dynamic_cast<QLineEdit*>(dialog->control(extrapolation_dialog::new_initial_x))->setText("0,25");
+                dynamic_cast<QLineEdit*>(dialog->control(extrapolation_dialog::new_final_x))->setText("11");
+                dynamic_cast<QLineEdit*>(dialog->control(extrapolation_dialog::point_count))->setText("60");
             }
-            dynamic_cast<QPushButton*>(dialog->control(1))->click();
+            dynamic_cast<QPushButton*>(dialog->control(dialog_ok))->click();
             return;
         }
         if (auto* box = dynamic_cast<QMessageBox*>(modal)) {
@@ -64,7 +65,7 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
                 stage = Stage::building;
                 graph->trigger();
             }
-        } else if (stage == Stage::building && !dialogs.empty() && dialogs.back() == 101) {
+        } else if (stage == Stage::building && !dialogs.empty() && dialogs.back() == caption_dialog::id) {
             if (QAction* exit = find_item(platform, "&Main menu")) {
                 stage = Stage::done;
                 exit->trigger();
@@ -76,7 +77,7 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
         [&] { return "stage " + std::to_string(static_cast<int>(stage)); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stage, Stage::done);
-    EXPECT_EQ(dialogs, (std::vector<int>{102, 106, 101}));
+    EXPECT_EQ(dialogs, (std::vector<int>{settings_dialog::id, extrapolation_dialog::id, caption_dialog::id}));
 
     // The curve files of the request.
     auto lines = [&](const char* name) {

@@ -18,6 +18,22 @@ std::string to_string(const PlatformCall& call) {
     return s + ")";
 }
 
+std::string menu_bar_text(const MenuModel& menus) {
+    std::string out;
+    for (const Menu& menu : menus.menus()) {
+        out += (menu.enabled ? "" : "[grey] ") + menu.title + ":";
+        const char* separator = " ";
+        for (const MenuItem& item : menu.items) {
+            out += separator;
+            out += (item.enabled ? "" : "[grey] ") + item.text;
+            if (!item.accelerator.empty()) out += " [" + item.accelerator + "]";
+            separator = "; ";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
 ScriptedPlatform::ScriptedPlatform(int w, int h)
     : default_width(w), default_height(h), menus(MenuModel::platform_default()) {}
 
@@ -25,6 +41,19 @@ ScriptedPlatform::~ScriptedPlatform() = default;
 
 void ScriptedPlatform::record(std::string op, std::vector<long long> args, std::string text) {
     calls.push_back({std::move(op), std::move(args), std::move(text)});
+}
+
+std::string ScriptedPlatform::look_at_menu_bar() {
+    std::string bar = menu_bar_text(menus);
+    if (menu_bars_seen.empty() || menu_bars_seen.back().bar != bar)
+        menu_bars_seen.push_back({bar, drawing_calls().size()});
+    return bar;
+}
+
+std::vector<std::string> ScriptedPlatform::menu_bars_seen_in_order() const {
+    std::vector<std::string> bars;
+    for (const SeenMenuBar& seen : menu_bars_seen) bars.push_back(seen.bar);
+    return bars;
 }
 
 std::vector<PlatformCall> ScriptedPlatform::calls_of(const std::string& op) const {
@@ -224,7 +253,7 @@ int ScriptedPlatform::show_message_box(std::string_view text, std::string_view c
     } else {
         result = type == MessageBoxType::ok_exclamation ? message_box_ok : message_box_no;
     }
-    messages.push_back({std::string(text), std::string(caption), type, result});
+    messages.push_back({std::string(text), std::string(caption), type, result, look_at_menu_bar()});
     return result;
 }
 
@@ -255,7 +284,9 @@ void ScriptedPlatform::dialog_set_logical(int id, DialogLogical what, bool value
 }
 
 int ScriptedPlatform::dialog_run_modal() {
+    open_dialog_.drawn_before = drawing_calls().size();
     record("dialog_run_modal", {open_dialog_.template_id});
+    open_dialog_.menu_bar = look_at_menu_bar();
     int result = dialog_cancel;
     if (!dialog_script.empty()) {
         DialogAnswer answer = dialog_script.front();
@@ -291,6 +322,7 @@ void ScriptedPlatform::dialog_release() {
 void ScriptedPlatform::sleep_ms(int ms) {
     record("sleep_ms", {ms});
     slept_ms += ms;
+    look_at_menu_bar();
     if (idle_sleeps_before_exit >= 0 && ms == 100) {
         if (++idle_sleeps_ > idle_sleeps_before_exit) throw ProgramExit{0};
     } else {

@@ -40,6 +40,8 @@ struct ShownDialog {
     std::map<int, bool> states;          // check-box states set by the program
     std::map<int, bool> enabled;         // enabled states set by the program
     int result = 0;
+    std::string menu_bar;                // behind the dialog while it was open
+    std::size_t drawn_before = 0;        // drawing calls made before it opened
 };
 
 struct ShownMessage {
@@ -47,7 +49,14 @@ struct ShownMessage {
     std::string caption;
     MessageBoxType type;
     int result;
+    std::string menu_bar;  // behind the box while it was open
 };
+
+// The menu bar as a user reads it, one line per menu: its title, a colon,
+// its items; "[grey]" before a menu or an item that cannot be chosen, an
+// item's shortcut in brackets after it:
+//   "&File: [grey] &Print...; &Main menu\n[grey] &Edit: &Copy [Ctrl+Ins]\n".
+std::string menu_bar_text(const MenuModel& menus);
 
 class ScriptedPlatform : public Platform {
 public:
@@ -80,12 +89,26 @@ public:
     int exit_mode = 0;
     std::string text_lines;  // lines written into the window
     WindowConfig current_config;
+    // The menu bar each time a user could look at it (a pause, a dialog or a
+    // message box) and found it changed, from the first such moment on, with
+    // how much of the picture had been drawn by then.
+    struct SeenMenuBar {
+        std::string bar;
+        std::size_t drawn_before;  // drawing calls made
+    };
+    std::vector<SeenMenuBar> menu_bars_seen;
+    // The bars alone, in the order seen.
+    std::vector<std::string> menu_bars_seen_in_order() const;
 
     // The calls whose op is `op`, in order.
     std::vector<PlatformCall> calls_of(const std::string& op) const;
     // The drawing calls only (no menu, dialog or message calls).
     std::vector<PlatformCall> drawing_calls() const;
-    void clear_calls() { calls.clear(); }
+    // Forgets the calls and the menu bars seen so far.
+    void clear_calls() {
+        calls.clear();
+        menu_bars_seen.clear();
+    }
 
     // Chooses a menu item as a user would; false when it is grey or missing.
     bool choose(int menu, int item);
@@ -140,6 +163,8 @@ public:
 
 private:
     void record(std::string op, std::vector<long long> args = {}, std::string text = {});
+    // A moment the user sees the menu bar: returns it, and notes it when it changed.
+    std::string look_at_menu_bar();
     std::unique_ptr<Canvas> canvas_;
     FrameRect frame_{0, 0, 800, 600};
     bool maximized_ = false;

@@ -23,7 +23,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "tests/scenarios/scenario.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
@@ -332,7 +332,7 @@ TEST(UserAtTheWindow, NoMenuActionRunsAfterTheLoopHasEnded) {
             });
             chooser.start(2);
             const int status = platform.run([&](Platform& p) {
-                p.append_menu_item(3, "&Act", [&](bool) { ran = true; });
+                p.append_menu_item(default_menu::view, "&Act", [&](bool) { ran = true; });
                 idle = true;
                 for (;;) p.sleep_ms(100);
             });

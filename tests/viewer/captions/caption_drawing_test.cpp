@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/captions/caption_fixture.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/captions/caption_drawing.h"
 #include "viewer/captions/captions.h"
 
@@ -35,10 +35,11 @@ void set_sample_captions(Captions& c) {
 }
 
 TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
-    CaptionWorld world(800);
-    set_sample_captions(world.viewer.graph_memory.captions);
+    ViewerScene scene;
+    scene.graph_drawn_on(normal_canvas);
+    set_sample_captions(scene.viewer.graph_memory.captions);
 
-    draw_caption_texts(world.viewer, CaptionBoxes::after_build);
+    draw_caption_texts(scene.viewer, CaptionBoxes::after_build);
 
     const std::vector<PlatformCall> expected = {
         {"set_font", {}, "t'Arial'h18"},
@@ -72,7 +73,7 @@ TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
         {"draw_text", {}, "Y axis (Uy)"},
         {"set_text_rotation", {0}, ""},
     };
-    const auto drawn = world.platform.drawing_calls();
+    const auto drawn = scene.platform.drawing_calls();
     ASSERT_EQ(drawn.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(drawn[i], expected[i]) << "call " << i << ": " << to_string(drawn[i]);
@@ -82,7 +83,7 @@ TEST(DrawCaptionTexts, DrawsEveryStepAt800) {
 // title lines 1 and 2, function line, x title, legend lines 1 and 2, y title.
 struct GeometryCase {
     const char* name;
-    int width;
+    CanvasSize canvas;
     PlotArea area;
     CaptionBoxes boxes;
     std::vector<std::vector<long long>> rectangles;
@@ -95,39 +96,39 @@ TEST(DrawCaptionTexts, PlacesBoxesAndTextsByWidth) {
     const std::vector<std::vector<long long>> positions_2401 = {
         {400, 167}, {400, 215}, {530, 267}, {610, 1480}, {460, 1538}, {460, 1575}, {155, 1290}};
     const GeometryCase cases[] = {
-        {"800 after a build", 800, {160, 729, 65, 424}, CaptionBoxes::after_build,
+        {"800 after a build", normal_canvas, normal_plot_area, CaptionBoxes::after_build,
          {{1, 70, -5, 839, 54}, {1, 205, 43, 839, 60}, {1, 70, 454, 839, 513}, {1, 35, 354, 60, -75}},
          positions_800},
-        {"800 after the editor", 800, {160, 729, 65, 424}, CaptionBoxes::after_editor,
+        {"800 after the editor", normal_canvas, normal_plot_area, CaptionBoxes::after_editor,
          {{1, 70, -5, 1089, 54}, {1, 205, 43, 1089, 60}, {1, 70, 454, 1089, 513},
           {1, 35, 354, 60, -75}},
          positions_800},
-        {"800 with axes 1 : 1", 800, {160, 519, 65, 424}, CaptionBoxes::after_build,
+        {"800 with axes 1 : 1", normal_canvas, {160, 519, 65, 424}, CaptionBoxes::after_build,
          {{1, 70, -5, 629, 54}, {1, 205, 43, 629, 60}, {1, 70, 454, 629, 513}, {1, 35, 354, 60, -75}},
          positions_800},
-        {"640 after a build", 640, {128, 585, 63, 330}, CaptionBoxes::after_build,
+        {"640 after a build", small_canvas, {128, 585, 63, 330}, CaptionBoxes::after_build,
          {{1, 38, -7, 695, 52}, {1, 173, 41, 695, 58}, {1, 38, 360, 695, 419}, {1, 3, 260, 28, -77}},
          {{48, -2}, {48, 17}, {178, 40}, {258, 360}, {108, 382}, {108, 399}, {8, 220}}},
-        {"2401 after a build", 2401, {480, 2170, 320, 1400}, CaptionBoxes::after_build,
+        {"2401 after a build", superzoom_canvas, superzoom_plot_area, CaptionBoxes::after_build,
          {{1, 390, 165, 2410, 300}, {1, 515, 268, 2410, 311}, {1, 390, 1480, 2410, 1635},
           {1, 145, 1330, 203, 180}},
          positions_2401},
-        {"2401 after the editor", 2401, {480, 2170, 320, 1400}, CaptionBoxes::after_editor,
+        {"2401 after the editor", superzoom_canvas, superzoom_plot_area, CaptionBoxes::after_editor,
          {{1, 390, 165, 3010, 300}, {1, 515, 268, 3010, 311}, {1, 390, 1480, 3010, 1635},
           {1, 145, 1330, 203, -20}},
          positions_2401},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world(c.width);
-        world.viewer.graph_memory.plot_area = c.area;
-        set_sample_captions(world.viewer.graph_memory.captions);
+        ViewerScene scene;
+        scene.graph_drawn_on(c.canvas, c.area);
+        set_sample_captions(scene.viewer.graph_memory.captions);
 
-        draw_caption_texts(world.viewer, c.boxes);
+        draw_caption_texts(scene.viewer, c.boxes);
 
         std::vector<std::vector<long long>> rectangles, positions;
-        for (const auto& call : world.platform.calls_of("draw_rectangle")) rectangles.push_back(call.args);
-        for (const auto& call : world.platform.calls_of("move_to")) positions.push_back(call.args);
+        for (const auto& call : scene.platform.calls_of("draw_rectangle")) rectangles.push_back(call.args);
+        for (const auto& call : scene.platform.calls_of("move_to")) positions.push_back(call.args);
         EXPECT_EQ(rectangles, c.rectangles);
         EXPECT_EQ(positions, c.positions);
     }
@@ -157,17 +158,30 @@ struct FontCase {
 TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
     const std::set<std::string> arial = {"arial"};
     const FontCase cases[] = {
-        {"800 takes the small heights", 800, arial, "", {"t'Arial'h18", "t'Arial'h17", "t'Arial'h16"}},
-        {"640 takes the larger heights", 640, arial, "", {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
-        {"1001 as 640", 1001, arial, "", {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
-        {"2401 runs two chains per font", 2401, arial, "",
+        {"800 takes the small heights",
+         normal_canvas.width,
+         arial,
+         "",
+         {"t'Arial'h18", "t'Arial'h17", "t'Arial'h16"}},
+        {"640 takes the larger heights",
+         small_canvas.width,
+         arial,
+         "",
+         {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
+        {"1001 as 640", zoomed_canvas.width, arial, "", {"t'Arial'h21", "t'Arial'h19", "t'Arial'h18"}},
+        {"2401 runs two chains per font",
+         superzoom_canvas.width,
+         arial,
+         "",
          {"t'Arial'h21", "t'Arial'h46", "t'Arial'h19", "t'Arial'h40", "t'Arial'h18", "t'Arial'h40"}},
-        {"2401 without height 46 keeps the height-21 titles", 2401, arial, "h46",
-         joined({{"t'Arial'h21"}, chain("h46"), {"t'Arial'h19", "t'Arial'h40", "t'Arial'h18",
-                                                 "t'Arial'h40"}})},
-        {"faces tried in order up to the first accepted", 800, {"tahoma"}, "",
+        {"2401 without height 46 keeps the height-21 titles", superzoom_canvas.width, arial, "h46",
+         joined({{"t'Arial'h21"}, chain("h46"), {"t'Arial'h19", "t'Arial'h40", "t'Arial'h18", "t'Arial'h40"}})},
+        {"faces tried in order up to the first accepted",
+         normal_canvas.width,
+         {"tahoma"},
+         "",
          joined({chain("h18", 4), chain("h17", 4), chain("h16", 4)})},
-        {"no face at all", 800, {}, "", joined({chain("h18"), chain("h17"), chain("h16")})},
+        {"no face at all", normal_canvas.width, {}, "", joined({chain("h18"), chain("h17"), chain("h16")})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,37 +203,49 @@ TEST(DrawCaptionTexts, ChoosesFontsByWidth) {
 
 // --- the step that finishes a graph ------------------------------------------
 
+// After the drawing of a full build (the menus as start-up left them) or of
+// a zoom (every menu grey), the menus of a finished graph, and the captions.
 TEST(DrawCaptions, FinishesTheGraphAndDrawsTheFile) {
-    CaptionWorld world(800);
-    world.viewer.build_mode = BuildMode::full_build;
-    world.set_nomes({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
+    const struct {
+        const char* name;
+        bool menus_grey;
+    } cases[] = {
+        {"after a full build", false},
+        {"after a zoom", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerScene scene(normal_canvas);
+        scene.start();
+        scene.graph_drawn_on(normal_canvas);
+        if (c.menus_grey)
+            for (int menu : {file_menu, edit_menu, graph_menu})
+                scene.platform.menus.set_flags(menu, whole_menu, menu_flag_grey);
+        scene.write_captions_file({"\"My title\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"Counts\"", "\"\""});
 
-    draw_captions(world.viewer);
+        draw_captions(scene.viewer);
 
-    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
-    std::vector<std::vector<long long>> flags;
-    for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
-    const std::vector<std::vector<long long>> expected_flags = {
-        {1, 0, 4}, {3, 0, 4}, {3, 2, 4}, {3, 3, 4}, {1, 1, 4}, {1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {2, 3, 1}};
-    EXPECT_EQ(flags, expected_flags);
-    const auto renames = world.platform.calls_of("set_menu_item_text");
-    ASSERT_EQ(renames.size(), 1u);
-    EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 1}, "&Text"}));
-
-    std::vector<std::string> texts;
-    for (const auto& call : world.platform.calls_of("draw_text")) texts.push_back(call.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"My title", "Counts"}));
-    EXPECT_EQ(world.platform.calls_of("draw_rectangle").size(), 4u);
+        EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
+        EXPECT_EQ(scene.menu_bar(),
+                  "&File: &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n"
+                  "&Edit: Select &All; &Copy [Ctrl+Ins]; [grey] &Pause\n"
+                  "&Graph: &Text; &Zoom; &Superzoom\n");
+        std::vector<std::string> texts;
+        for (const auto& call : scene.platform.calls_of("draw_text")) texts.push_back(call.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"My title", "Counts"}));
+        EXPECT_EQ(scene.platform.calls_of("draw_rectangle").size(), 4u);
+    }
 }
 
 TEST(DrawCaptions, UnreadableFileDrawsTheBoxesAlone) {
-    CaptionWorld world(800);
-    world.make_unreachable();
+    ViewerScene scene;
+    scene.graph_drawn_on(normal_canvas);
+    scene.make_captions_unreachable();
 
-    draw_captions(world.viewer);
+    draw_captions(scene.viewer);
 
-    EXPECT_EQ(world.platform.calls_of("draw_rectangle").size(), 4u);
-    EXPECT_TRUE(world.platform.calls_of("draw_text").empty());
+    EXPECT_EQ(scene.platform.calls_of("draw_rectangle").size(), 4u);
+    EXPECT_TRUE(scene.platform.calls_of("draw_text").empty());
 }
 
 }  // namespace

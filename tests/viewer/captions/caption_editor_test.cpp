@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/captions/caption_fixture.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/captions/captions.h"
 
 namespace curvola {
@@ -16,20 +16,20 @@ const std::string fit = "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00";
 const std::string formula = " y = a + b*x + c*x^2";
 
 // The full build's part before the editor: default captions, then the captions drawn.
-void build_default_graph(CaptionWorld& world, const std::string& npa_text_trimmed = " 0 0") {
-    GraphMemory& memory = world.viewer.graph_memory;
+void build_default_graph(ViewerScene& scene, const std::string& npa_text_trimmed = " 0 0") {
+    GraphMemory& memory = scene.viewer.graph_memory;
     memory.captions.legend_text = fit;
     memory.function_description.function_text = formula;
     memory.function_description.npa_text_trimmed = npa_text_trimmed;
-    write_default_captions(world.viewer);
-    draw_captions(world.viewer);
+    write_default_captions(scene.viewer);
+    draw_captions(scene.viewer);
 }
 
-std::map<int, std::string> shown_texts(const CaptionWorld& world) {
-    EXPECT_EQ(world.platform.dialogs.size(), 1u);
-    if (world.platform.dialogs.empty()) return {};
-    EXPECT_EQ(world.platform.dialogs[0].template_id, 101);
-    return world.platform.dialogs[0].texts;
+std::map<int, std::string> shown_texts(const ViewerScene& scene) {
+    EXPECT_EQ(scene.platform.dialogs.size(), 1u);
+    if (scene.platform.dialogs.empty()) return {};
+    EXPECT_EQ(scene.platform.dialogs[0].template_id, caption_dialog::id);
+    return scene.platform.dialogs[0].texts;
 }
 
 TEST(EditCaptions, ShowsWhatTheFullBuildWrote) {
@@ -43,13 +43,16 @@ TEST(EditCaptions, ShowsWhatTheFullBuildWrote) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world;
-        build_default_graph(world, c.npa_text_trimmed);
-        edit_captions(world.viewer);
+        ViewerScene scene;
+        scene.graph_drawn_on(normal_canvas);
+        build_default_graph(scene, c.npa_text_trimmed);
+        edit_captions(scene.viewer);
         const std::map<int, std::string> expected = {
-            {1000, "Title"}, {1001, ""},          {1002, "Legend"},     {1005, fit},
-            {1009, "X axis (Ux)"}, {1010, c.y_title}, {1011, formula}};
-        EXPECT_EQ(shown_texts(world), expected);
+            {caption_dialog::title_line_1, "Title"},       {caption_dialog::title_line_2, ""},
+            {caption_dialog::legend_line_1, "Legend"},     {caption_dialog::legend_text, fit},
+            {caption_dialog::x_axis_title, "X axis (Ux)"}, {caption_dialog::y_axis_title, c.y_title},
+            {caption_dialog::function_line, formula}};
+        EXPECT_EQ(shown_texts(scene), expected);
     }
 }
 
@@ -65,63 +68,71 @@ TEST(EditCaptions, ShowsTheDefaultsWhenTheFileIsIncomplete) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world;
-        world.set_nomes(c.lines);
-        if (c.unreachable) world.make_unreachable();
-        world.viewer.graph_memory.function_description.npa_text_trimmed = " Histogram";
-        edit_captions(world.viewer);
-        const std::map<int, std::string> expected = {
-            {1000, "Title"},       {1001, ""},          {1002, "Legend"}, {1005, ""},
-            {1009, "X axis (Ux)"}, {1010, "Frequency"}, {1011, ""}};
-        EXPECT_EQ(shown_texts(world), expected);
+        ViewerScene scene;
+        scene.graph_drawn_on(normal_canvas);
+        scene.write_captions_file(c.lines);
+        if (c.unreachable) scene.make_captions_unreachable();
+        scene.viewer.graph_memory.function_description.npa_text_trimmed = " Histogram";
+        edit_captions(scene.viewer);
+        const std::map<int, std::string> expected = {{caption_dialog::title_line_1, "Title"},
+                                                     {caption_dialog::title_line_2, ""},
+                                                     {caption_dialog::legend_line_1, "Legend"},
+                                                     {caption_dialog::legend_text, ""},
+                                                     {caption_dialog::x_axis_title, "X axis (Ux)"},
+                                                     {caption_dialog::y_axis_title, "Frequency"},
+                                                     {caption_dialog::function_line, ""}};
+        EXPECT_EQ(shown_texts(scene), expected);
     }
 }
 
 TEST(EditCaptions, CancelLeavesFileAndScreen) {
-    CaptionWorld world;
-    build_default_graph(world);
-    const std::string before = world.nomes();
-    world.platform.dialog_script.push_back({101, {{1000, "Changed"}}, {}, dialog_cancel});
+    ViewerScene scene;
+    scene.graph_drawn_on(normal_canvas);
+    build_default_graph(scene);
+    const std::string before = scene.captions_file();
+    scene.platform.dialog_script.push_back(
+        {caption_dialog::id, {{caption_dialog::title_line_1, "Changed"}}, {}, dialog_cancel});
 
-    edit_captions(world.viewer);
+    edit_captions(scene.viewer);
 
-    EXPECT_EQ(world.nomes(), before);
+    EXPECT_EQ(scene.captions_file(), before);
     for (const char* op : {"draw_rectangle", "draw_text", "move_to", "set_font"})
-        EXPECT_TRUE(world.calls_after("dialog_init", op).empty()) << op;
-    EXPECT_TRUE(world.platform.calls_of("dialog_get_text").empty());
-    EXPECT_EQ(world.platform.calls_of("dialog_release").size(), 1u);
-    EXPECT_EQ(world.platform.shell_requests, 1);
-    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
+        EXPECT_TRUE(scene.calls_after("dialog_init", op).empty()) << op;
+    EXPECT_TRUE(scene.platform.calls_of("dialog_get_text").empty());
+    EXPECT_EQ(scene.platform.calls_of("dialog_release").size(), 1u);
+    EXPECT_EQ(scene.platform.shell_requests, 1);
+    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
-    CaptionWorld world;
-    build_default_graph(world);
-    world.platform.dialog_script.push_back({101, {}, {}, dialog_ok});
+    ViewerScene scene;
+    scene.graph_drawn_on(normal_canvas);
+    build_default_graph(scene);
+    scene.platform.dialog_script.push_back({caption_dialog::id, {}, {}, dialog_ok});
 
-    edit_captions(world.viewer);
+    edit_captions(scene.viewer);
 
     const std::vector<std::string> expected_file = {
         q + blank_padded("Title", 112) + q,  q + std::string(111, ' ') + q,
         q + blank_padded("Legend", 112) + q, q + blank_padded(fit, 112) + q,
         q + blank_padded("X axis (Ux)", 112) + q, q + blank_padded("Y axis (Uy)", 112) + q,
         q + blank_padded(formula.substr(1), 149) + q};
-    EXPECT_EQ(world.nomes(), crlf_file(expected_file));
+    EXPECT_EQ(scene.captions_file(), crlf_file(expected_file));
 
     // Redrawn on the editor's wider boxes; the function line one blank further left.
     std::vector<std::vector<long long>> rectangles;
-    for (const auto& call : world.calls_after("dialog_release", "draw_rectangle"))
+    for (const auto& call : scene.calls_after("dialog_release", "draw_rectangle"))
         rectangles.push_back(call.args);
     const std::vector<std::vector<long long>> expected_rectangles = {
         {1, 70, -5, 1089, 54}, {1, 205, 43, 1089, 60}, {1, 70, 454, 1089, 513}, {1, 35, 354, 60, -75}};
     EXPECT_EQ(rectangles, expected_rectangles);
     std::vector<std::string> texts;
-    for (const auto& call : world.calls_after("dialog_release", "draw_text")) texts.push_back(call.text);
+    for (const auto& call : scene.calls_after("dialog_release", "draw_text")) texts.push_back(call.text);
     const std::vector<std::string> expected_texts = {
         "Title", formula.substr(1), "X axis (Ux)", "Legend", fit, "Y axis (Uy)"};
     EXPECT_EQ(texts, expected_texts);
-    EXPECT_EQ(world.platform.shell_requests, 2);
-    EXPECT_EQ(world.viewer.build_mode, BuildMode::caption_editor_only);
+    EXPECT_EQ(scene.platform.shell_requests, 2);
+    EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
 }
 
 TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
@@ -137,13 +148,15 @@ TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world;
-        if (c.unreachable) world.make_unreachable();
-        world.platform.dialog_script.push_back({101, {{1000, c.typed}}, {}, dialog_ok});
+        ViewerScene scene;
+        scene.graph_drawn_on(normal_canvas);
+        if (c.unreachable) scene.make_captions_unreachable();
+        scene.platform.dialog_script.push_back(
+            {caption_dialog::id, {{caption_dialog::title_line_1, c.typed}}, {}, dialog_ok});
 
-        edit_captions(world.viewer);
+        edit_captions(scene.viewer);
 
-        const auto texts = world.calls_after("dialog_release", "draw_text");
+        const auto texts = scene.calls_after("dialog_release", "draw_text");
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts[0].text, c.drawn);
     }
@@ -154,16 +167,18 @@ TEST(EditCaptions, OkDrawsTheTextsAsTheFileKeepsThem) {
 TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
     for (bool unreachable : {false, true}) {
         SCOPED_TRACE(unreachable ? "file cannot be written" : "file written");
-        CaptionWorld world;
-        if (unreachable) world.make_unreachable();
-        world.platform.dialog_script.push_back({101, {{1010, std::string(100, 'y')}}, {}, dialog_ok});
+        ViewerScene scene;
+        scene.graph_drawn_on(normal_canvas);
+        if (unreachable) scene.make_captions_unreachable();
+        scene.platform.dialog_script.push_back(
+            {caption_dialog::id, {{caption_dialog::y_axis_title, std::string(100, 'y')}}, {}, dialog_ok});
 
-        edit_captions(world.viewer);
+        edit_captions(scene.viewer);
 
         if (!unreachable) {
-            EXPECT_EQ(lines_of(world.nomes()).at(5), q + blank_padded(std::string(80, 'y'), 112) + q);
+            EXPECT_EQ(lines_of(scene.captions_file()).at(5), q + blank_padded(std::string(80, 'y'), 112) + q);
         }
-        const auto texts = world.calls_after("dialog_release", "draw_text");
+        const auto texts = scene.calls_after("dialog_release", "draw_text");
         ASSERT_FALSE(texts.empty());
         EXPECT_EQ(texts.back().text, std::string(80, 'y'));
     }
@@ -171,57 +186,68 @@ TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
 
 TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
     struct Case {
-        int width;
+        CanvasSize canvas;
         int press;
         std::vector<std::vector<long long>> flags;
         std::string zoom_label;  // empty: Graph item 2 not renamed
     };
-    const std::vector<std::vector<long long>> superzoom = {{1, 2, 1}, {1, 3, 1}, {2, 0, 1}, {1, 1, 4}};
-    const std::vector<std::vector<long long>> other = {{1, 2, 4}, {1, 3, 4}, {2, 0, 4}, {1, 1, 1}};
+    const std::vector<std::vector<long long>> superzoom = {
+        {file_menu, file_item::print_window, menu_flag_grey},
+        {file_menu, file_item::save, menu_flag_grey},
+        {edit_menu, whole_menu, menu_flag_grey},
+        {file_menu, file_item::print_superzoom, menu_flag_enable}};
+    const std::vector<std::vector<long long>> other = {
+        {file_menu, file_item::print_window, menu_flag_enable},
+        {file_menu, file_item::save, menu_flag_enable},
+        {edit_menu, whole_menu, menu_flag_enable},
+        {file_menu, file_item::print_superzoom, menu_flag_grey}};
     const Case cases[] = {
-        {2401, dialog_cancel, superzoom, ""},
-        {800, dialog_cancel, other, ""},
-        {2401, dialog_ok, superzoom, "&Zoom out ( - )"},
-        {1001, dialog_ok, other, "&Zoom out ( - )"},
-        {801, dialog_ok, other, "&Zoom out ( - )"},
-        {800, dialog_ok, other, "&Zoom in ( + )"},
-        {640, dialog_ok, other, "&Zoom in ( + )"},
+        {superzoom_canvas, dialog_cancel, superzoom, ""},
+        {normal_canvas, dialog_cancel, other, ""},
+        {superzoom_canvas, dialog_ok, superzoom, "&Zoom out ( - )"},
+        {zoomed_canvas, dialog_ok, other, "&Zoom out ( - )"},
+        {small_zoomed_canvas, dialog_ok, other, "&Zoom out ( - )"},
+        {normal_canvas, dialog_ok, other, "&Zoom in ( + )"},
+        {small_canvas, dialog_ok, other, "&Zoom in ( + )"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE("width " + std::to_string(c.width) + ", button " + std::to_string(c.press));
-        CaptionWorld world(c.width);
-        world.platform.dialog_script.push_back({101, {}, {}, c.press});
+        SCOPED_TRACE("width " + std::to_string(c.canvas.width) + ", button " + std::to_string(c.press));
+        ViewerScene scene;
+        scene.graph_drawn_on(c.canvas);
+        scene.platform.dialog_script.push_back({caption_dialog::id, {}, {}, c.press});
 
-        edit_captions(world.viewer);
+        edit_captions(scene.viewer);
 
         std::vector<std::vector<long long>> flags;
-        for (const auto& call : world.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
+        for (const auto& call : scene.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
         EXPECT_EQ(flags, c.flags);
-        const auto renames = world.platform.calls_of("set_menu_item_text");
+        const auto renames = scene.platform.calls_of("set_menu_item_text");
         if (c.zoom_label.empty()) {
             EXPECT_TRUE(renames.empty());
         } else {
             ASSERT_EQ(renames.size(), 1u);
-            EXPECT_EQ(renames[0], (PlatformCall{"set_menu_item_text", {3, 2}, c.zoom_label}));
+            EXPECT_EQ(renames[0],
+                      (PlatformCall{"set_menu_item_text", {graph_menu, graph_item::zoom}, c.zoom_label}));
         }
     }
 }
 
 TEST(EditCaptions, SuperzoomErasesTheWaitMessageFirst) {
-    CaptionWorld world(2401);
-    world.viewer.graph_memory.plot_area = {480, 2170, 320, 1400};
-    edit_captions(world.viewer);
-    const auto drawn = world.platform.drawing_calls();
+    ViewerScene scene;
+    scene.graph_drawn_on(superzoom_canvas, superzoom_plot_area);
+    edit_captions(scene.viewer);
+    const auto drawn = scene.platform.drawing_calls();
     ASSERT_EQ(drawn.size(), 2u);  // Cancel: nothing else is drawn
     EXPECT_EQ(drawn[0], (PlatformCall{"set_color_rgb", {0xFFFFFF}, ""}));
     EXPECT_EQ(drawn[1], (PlatformCall{"draw_rectangle", {1, 0, 0, 600, 110}, ""}));
 }
 
 TEST(EditCaptions, ReturnsToTheStartDirectory) {
-    CaptionWorld world;
+    ViewerScene scene;
+    scene.graph_drawn_on(normal_canvas);
     TempDir elsewhere;  // now the current directory
-    edit_captions(world.viewer);
-    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), world.dir.path()));
+    edit_captions(scene.viewer);
+    EXPECT_TRUE(std::filesystem::equivalent(std::filesystem::current_path(), scene.dir.path()));
 }
 
 }  // namespace

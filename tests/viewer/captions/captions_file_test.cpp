@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/captions/caption_fixture.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/captions/captions.h"
 
 namespace curvola {
@@ -34,29 +34,29 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world;
-        world.dir.write("NOMES", "old line\r\n");
-        GraphMemory& memory = world.viewer.graph_memory;
+        ViewerScene scene;
+        scene.dir.write("NOMES", "old line\r\n");
+        GraphMemory& memory = scene.viewer.graph_memory;
         memory.captions.legend_text = c.legend_text;
         memory.function_description.function_text = c.function_text;
         memory.function_description.npa_text_trimmed = c.npa_text_trimmed;
 
-        write_default_captions(world.viewer);
+        write_default_captions(scene.viewer);
 
-        EXPECT_EQ(world.nomes(), crlf_file(c.lines));
-        EXPECT_EQ(lines_of(world.nomes()).at(6).size(), 152u);
+        EXPECT_EQ(scene.captions_file(), crlf_file(c.lines));
+        EXPECT_EQ(lines_of(scene.captions_file()).at(6).size(), 152u);
     }
 }
 
 TEST(WriteDefaultCaptions, ReadsBackAsTheDefaults) {
-    CaptionWorld world;
-    GraphMemory& memory = world.viewer.graph_memory;
+    ViewerScene scene;
+    GraphMemory& memory = scene.viewer.graph_memory;
     memory.captions.legend_text = "A=0.1500E+01";
     memory.function_description.function_text = "y = a*x";
-    write_default_captions(world.viewer);
+    write_default_captions(scene.viewer);
     memory.captions.legend_text = "stale";
 
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
     const Captions& c = memory.captions;
     // Held without the blanks that pad them in the file.
     EXPECT_EQ(c.title_line_1, "Title");
@@ -106,13 +106,13 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CaptionWorld world;
-        Captions& captions = world.viewer.graph_memory.captions;
+        ViewerScene scene;
+        Captions& captions = scene.viewer.graph_memory.captions;
         captions.*c.field = c.caption;
 
-        write_edited_captions(world.viewer);
+        write_edited_captions(scene.viewer);
 
-        const auto lines = lines_of(world.nomes());
+        const auto lines = lines_of(scene.captions_file());
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.written);
         // The other captions are all blank: 112 (150) blanks less the one left out.
@@ -122,7 +122,7 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
                 << "line " << i + 1;
         }
         captions = Captions{};
-        EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+        EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
         EXPECT_EQ(captions.*c.field, c.read_back);
     }
 }
@@ -130,12 +130,12 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
 // --- reading -----------------------------------------------------------------
 
 TEST(ReadCaptions, SixLinesFillSixCaptionsAndFail) {
-    CaptionWorld world;
-    Captions& captions = world.viewer.graph_memory.captions;
+    ViewerScene scene;
+    Captions& captions = scene.viewer.graph_memory.captions;
     captions.function_line = "kept";
-    world.set_nomes({"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""});
+    scene.write_captions_file({"\"one\"", "\"two\"", "\"three\"", "\"four\"", "\"five\"", "\"six\""});
 
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::read_failed);
     EXPECT_EQ(captions.title_line_1, "one");
     EXPECT_EQ(captions.legend_text, "four");
     EXPECT_EQ(captions.y_axis_title, "six");
@@ -145,13 +145,13 @@ TEST(ReadCaptions, SixLinesFillSixCaptionsAndFail) {
 // A quoted text too long to read fails alone: its caption keeps its text, the
 // captions after it are read, and the outcome is the function line's.
 TEST(ReadCaptions, TooLongTextKeepsItsCaptionAndTheRestIsRead) {
-    CaptionWorld world;
-    Captions& captions = world.viewer.graph_memory.captions;
+    ViewerScene scene;
+    Captions& captions = scene.viewer.graph_memory.captions;
     captions.legend_line_1 = "kept";
-    world.set_nomes({"\"one\"", "\"two\"", q + std::string(2050, 'x') + q, "\"four\"", "\"five\"",
+    scene.write_captions_file({"\"one\"", "\"two\"", q + std::string(2050, 'x') + q, "\"four\"", "\"five\"",
                      "\"six\"", "\"seven\""});
 
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
     EXPECT_EQ(captions.title_line_2, "two");
     EXPECT_EQ(captions.legend_line_1, "kept");
     EXPECT_EQ(captions.legend_text, "four");
@@ -162,11 +162,11 @@ TEST(ReadCaptions, TooLongTextKeepsItsCaptionAndTheRestIsRead) {
 // 80 for the y-axis title, 256 for the function line; blanks at the cut go.
 TEST(ReadCaptions, CutsEachCaptionToItsFieldLength) {
     const std::string long_text = std::string(178, 'a') + "   " + std::string(120, 'b');
-    CaptionWorld world;
-    world.set_nomes(std::vector<std::string>(7, q + long_text + q));
+    ViewerScene scene;
+    scene.write_captions_file(std::vector<std::string>(7, q + long_text + q));
 
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
-    const Captions& c = world.viewer.graph_memory.captions;
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
+    const Captions& c = scene.viewer.graph_memory.captions;
     for (const std::string* text : {&c.title_line_1, &c.title_line_2, &c.legend_line_1, &c.legend_text,
                                     &c.x_axis_title})
         EXPECT_EQ(*text, std::string(178, 'a'));
@@ -175,32 +175,32 @@ TEST(ReadCaptions, CutsEachCaptionToItsFieldLength) {
 }
 
 TEST(ReadCaptions, UnquotedLineGivesItsFirstWord) {
-    CaptionWorld world;
-    world.set_nomes({"Big title", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"f\""});
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::ok);
-    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, "Big");
+    ViewerScene scene;
+    scene.write_captions_file({"Big title", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"f\""});
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
+    EXPECT_EQ(scene.viewer.graph_memory.captions.title_line_1, "Big");
 }
 
 TEST(ReadCaptions, MissingFileIsCreatedEmptyAndFails) {
-    CaptionWorld world;
-    world.viewer.graph_memory.captions.title_line_1 = "before";
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::read_failed);
-    EXPECT_TRUE(world.dir.exists("NOMES"));
-    EXPECT_EQ(world.nomes(), "");
-    EXPECT_EQ(world.viewer.graph_memory.captions.title_line_1, "before");
+    ViewerScene scene;
+    scene.viewer.graph_memory.captions.title_line_1 = "before";
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::read_failed);
+    EXPECT_TRUE(scene.dir.exists("NOMES"));
+    EXPECT_EQ(scene.captions_file(), "");
+    EXPECT_EQ(scene.viewer.graph_memory.captions.title_line_1, "before");
 }
 
 TEST(CaptionsFile, UnreachableFileWritesNothingAndReadsNothing) {
-    CaptionWorld world;
-    world.make_unreachable();
-    Captions& captions = world.viewer.graph_memory.captions;
+    ViewerScene scene;
+    scene.make_captions_unreachable();
+    Captions& captions = scene.viewer.graph_memory.captions;
     captions.title_line_1 = "before";
 
-    write_default_captions(world.viewer);
-    write_edited_captions(world.viewer);
-    EXPECT_EQ(read_captions(world.viewer), CaptionsStatus::open_failed);
+    write_default_captions(scene.viewer);
+    write_edited_captions(scene.viewer);
+    EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::open_failed);
     EXPECT_EQ(captions.title_line_1, "before");
-    EXPECT_FALSE(world.dir.exists("missing"));
+    EXPECT_FALSE(scene.dir.exists("missing"));
 }
 
 }  // namespace

@@ -4,22 +4,22 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_platform.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
 namespace {
 
-using testing::draw_axis_lines;
-using testing::draw_axis_ticks;
-using testing::Segment;
-using testing::segments_of;
+using from_memory::draw_axis_lines;
+using from_memory::draw_axis_ticks;
 
 struct Label {
     long long x, y;
     std::string text;
     bool operator==(const Label&) const = default;
 };
+
+void PrintTo(const Label& l, std::ostream* out) { *out << "(" << l.x << ", " << l.y << ") \"" << l.text << "\""; }
 
 std::vector<Label> labels_of(const std::vector<PlatformCall>& calls) {
     std::vector<Label> out;
@@ -57,11 +57,9 @@ GraphMemory ticked(PlotArea area, int x_ticks, int y_ticks) {
     return m;
 }
 
-const PlotArea area_2401{480, 2170, 320, 1400};
-
 TEST(AxisLines, ThreePixelsWideAndTheFrame) {
     ScriptedPlatform p;
-    GraphMemory m = ticked(testing::area_800(), 5, 5);
+    GraphMemory m = ticked(normal_plot_area, 5, 5);
     m.scaling.y.axis_line = 208;
     m.scaling.x.axis_line = 501;
     draw_axis_lines(p, m);
@@ -76,55 +74,69 @@ TEST(AxisLines, ThreePixelsWideAndTheFrame) {
     EXPECT_EQ(p.calls.back(), (PlatformCall{"set_color_index", {0}, ""}));
 }
 
-TEST(AxisTicks, XOn800) {
-    ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 5, 5);
-    draw_axis_ticks(p, m, Axis::x, 800, 0);
-    const auto all = segments_of(p.calls);
-    const auto major = of_length(all, 7, true);
-    ASSERT_EQ(major.size(), 15u);
-    const long long columns[] = {160, 302, 444, 586, 729};
-    for (int k = 0; k < 5; ++k)
-        for (int d = -1; d <= 1; ++d)
-            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + d + 1)],
-                      (Segment{columns[k] + d, 424, columns[k] + d, 431}));
-    const auto minor = of_length(all, 5, true);
-    ASSERT_EQ(minor.size(), 40u);
-    const long long first_minors[] = {174, 188, 202, 216, 231, 245, 259, 273, 288, 302};
-    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].x1, first_minors[j]);
-    EXPECT_EQ(minor.back().x1, 728);  // one pixel left of the last major tick
-    std::vector<Label> want;
-    for (int k = 0; k < 5; ++k) want.push_back({columns[k] - 40, 434, label(k + 1)});
-    EXPECT_EQ(labels_of(p.calls), want);
-    EXPECT_TRUE(p.calls_of("set_color_rgb").empty());  // no grid
-}
+// The ticks of five labels along each axis of the normal canvas.
+struct TickCase {
+    const char* name;
+    Axis axis;
+    std::int32_t axes_equal_option;
+    std::vector<long long> major;         // where the major ticks cross the axis: columns along x, rows along y
+    std::vector<Segment> first_major;     // the three strokes of the first major tick
+    std::vector<long long> first_minors;  // where the first ten minor ticks cross it
+    long long last_minor;
+    std::vector<Label> labels;
+};
 
-TEST(AxisTicks, YOn800) {
-    ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 5, 5);
-    draw_axis_ticks(p, m, Axis::y, 800, 1);
-    const auto all = segments_of(p.calls);
-    const auto major = of_length(all, 7, false);
-    ASSERT_EQ(major.size(), 15u);
-    const long long rows[] = {424, 334, 244, 154, 65};
-    for (int k = 0; k < 5; ++k)
-        for (int d = 1; d >= -1; --d)
-            EXPECT_EQ(major[static_cast<std::size_t>(3 * k + 1 - d)],
-                      (Segment{160, rows[k] + d, 153, rows[k] + d}));
-    const auto minor = of_length(all, 5, false);
-    ASSERT_EQ(minor.size(), 40u);
-    const long long first_minors[] = {415, 406, 397, 388, 379, 370, 361, 352, 343, 334};
-    for (int j = 0; j < 10; ++j) EXPECT_EQ(minor[static_cast<std::size_t>(j)].y1, first_minors[j]);
-    EXPECT_EQ(minor.back().y1, 64);  // one pixel above the top edge
-    std::vector<Label> want;  // y labels do not move with axes 1 : 1
-    for (int k = 0; k < 5; ++k) want.push_back({70, rows[k] - 8, label(k + 1)});
-    EXPECT_EQ(labels_of(p.calls), want);
+TEST(AxisTicks, FiveTicksOnTheNormalCanvas) {
+    const TickCase cases[] = {
+        {"x", Axis::x, 0,
+         {160, 302, 444, 586, 729},
+         {{159, 424, 159, 431}, {160, 424, 160, 431}, {161, 424, 161, 431}},
+         {174, 188, 202, 216, 231, 245, 259, 273, 288, 302},
+         728,  // one pixel left of the last major tick
+         {{120, 434, label(1)}, {262, 434, label(2)}, {404, 434, label(3)}, {546, 434, label(4)},
+          {689, 434, label(5)}}},
+        {"y with axes 1 : 1", Axis::y, 1,
+         {424, 334, 244, 154, 65},
+         {{160, 425, 153, 425}, {160, 424, 153, 424}, {160, 423, 153, 423}},
+         {415, 406, 397, 388, 379, 370, 361, 352, 343, 334},
+         64,  // one pixel above the top edge
+         // y labels do not move with axes 1 : 1
+         {{70, 416, label(1)}, {70, 326, label(2)}, {70, 236, label(3)}, {70, 146, label(4)}, {70, 57, label(5)}}},
+    };
+    for (const TickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool along_x = c.axis == Axis::x;
+        ScriptedPlatform p;
+        const GraphMemory m = ticked(normal_plot_area, 5, 5);
+        draw_axis_ticks(p, m, c.axis, normal_canvas.width, c.axes_equal_option);
+        const auto all = segments_of(p.calls);
+
+        // Every major tick is the first one moved along the axis.
+        const auto major = of_length(all, 7, along_x);
+        ASSERT_EQ(major.size(), 3 * c.major.size());
+        for (std::size_t k = 0; k < c.major.size(); ++k) {
+            const long long d = c.major[k] - c.major[0];
+            for (std::size_t j = 0; j < 3; ++j) {
+                Segment want = c.first_major[j];
+                (along_x ? want.x1 : want.y1) += d;
+                (along_x ? want.x2 : want.y2) += d;
+                EXPECT_EQ(major[3 * k + j], want) << "major tick " << k + 1 << ", stroke " << j + 1;
+            }
+        }
+        const auto minor = of_length(all, 5, along_x);
+        ASSERT_EQ(minor.size(), 40u);
+        for (std::size_t j = 0; j < c.first_minors.size(); ++j)
+            EXPECT_EQ(along_x ? minor[j].x1 : minor[j].y1, c.first_minors[j]) << "minor tick " << j + 1;
+        EXPECT_EQ(along_x ? minor.back().x1 : minor.back().y1, c.last_minor);
+        EXPECT_EQ(labels_of(p.calls), c.labels);
+        EXPECT_TRUE(p.calls_of("set_color_rgb").empty());  // no grid
+    }
 }
 
 TEST(AxisTicks, TwoTicksSpanTheEdges) {
     ScriptedPlatform p;
-    const GraphMemory m = ticked(testing::area_800(), 2, 2);
-    draw_axis_ticks(p, m, Axis::x, 800, 0);
+    const GraphMemory m = ticked(normal_plot_area, 2, 2);
+    draw_axis_ticks(p, m, Axis::x, normal_canvas.width, 0);
     const auto all = segments_of(p.calls);
     const auto major = of_length(all, 7, true);
     ASSERT_EQ(major.size(), 6u);
@@ -141,16 +153,16 @@ TEST(AxisTicks, DashedGrid) {
         std::size_t dashes_per_tick;
         Segment first, last;  // dashes of the first major tick
     } cases[] = {
-        {"x, height 359", testing::area_800(), Axis::x, 36, {160, 424, 160, 422}, {160, 74, 160, 72}},
+        {"x, height 359", normal_plot_area, Axis::x, 36, {160, 424, 160, 422}, {160, 74, 160, 72}},
         {"x, height 360", {160, 729, 64, 424}, Axis::x, 37, {160, 424, 160, 422}, {160, 64, 160, 62}},
-        {"y, width 569", testing::area_800(), Axis::y, 57, {160, 424, 162, 424}, {720, 424, 722, 424}},
+        {"y, width 569", normal_plot_area, Axis::y, 57, {160, 424, 162, 424}, {720, 424, 722, 424}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedPlatform p;
         GraphMemory m = ticked(c.area, 5, 5);
         m.graph_options.opt_grid = true;
-        draw_axis_ticks(p, m, c.axis, 800, 0);
+        draw_axis_ticks(p, m, c.axis, normal_canvas.width, 0);
         const auto colours = p.calls_of("set_color_rgb");
         EXPECT_EQ(colours.size(), 5 * c.dashes_per_tick);
         EXPECT_EQ(colours[0].args, std::vector<long long>{0});
@@ -172,12 +184,12 @@ TEST(AxisTicks, LengthsAndLabelOffsetsByWidth) {
         long long major, minor;
         long long x_label_dx, x_label_y, y_label_x, y_label_dy;
     } cases[] = {
-        {"800", 800, 0, testing::area_800(), 7, 5, -40, 434, 70, -8},
-        {"800, axes 1 : 1", 800, 1, testing::area_800(), 7, 5, -30, 434, 70, -8},
-        {"801", 801, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
-        {"1001", 1001, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
-        {"2401", 2401, 0, area_2401, 15, 13, -105, 1430, 220, -20},
-        {"2401, axes 1 : 1", 2401, 1, area_2401, 15, 13, -80, 1430, 220, -20},
+        {"800", normal_canvas.width, 0, normal_plot_area, 7, 5, -40, 434, 70, -8},
+        {"800, axes 1 : 1", normal_canvas.width, 1, normal_plot_area, 7, 5, -30, 434, 70, -8},
+        {"801", small_zoomed_canvas.width, 0, {160, 730, 120, 479}, 7, 5, -40, 489, 70, -8},
+        {"1001", zoomed_canvas.width, 0, {200, 910, 135, 584}, 7, 5, -40, 594, 110, -8},
+        {"2401", superzoom_canvas.width, 0, superzoom_plot_area, 15, 13, -105, 1430, 220, -20},
+        {"2401, axes 1 : 1", superzoom_canvas.width, 1, superzoom_plot_area, 15, 13, -80, 1430, 220, -20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -207,10 +219,10 @@ TEST(LabelFont, ChainByWidth) {
         std::set<std::string> faces;
         std::vector<std::string> tried;
     } cases[] = {
-        {800, {"arial"}, {"t'Arial'h16"}},
-        {2401, {"arial"}, {"t'Arial'h43"}},
-        {1001, {"courier new"}, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15"}},
-        {2401,
+        {normal_canvas.width, {"arial"}, {"t'Arial'h16"}},
+        {superzoom_canvas.width, {"arial"}, {"t'Arial'h43"}},
+        {zoomed_canvas.width, {"courier new"}, {"t'Arial'h16", "t'times new roman'h17", "t'courier new'h15"}},
+        {superzoom_canvas.width,
          {},
          {"t'Arial'h43", "t'times new roman'h46", "t'courier new'h40", "t'Tahoma'h40",
           "t'CAC FUTURA CASUAL'h40"}},
@@ -241,14 +253,14 @@ TEST(AxisTicks, SkippedAfterYesForTheReducedScale) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GraphMemory m = ticked(testing::area_800(), 5, 5);
+        GraphMemory m = ticked(normal_plot_area, 5, 5);
         m.graph_options.opt_grid = true;
         m.scaling.scale_question_answer = c.answer;
         m.scaling.x_scale_before_question = c.x_before;
         m.scaling.y_scale_before_question = c.y_before;
         ScriptedPlatform px, py;
-        draw_axis_ticks(px, m, Axis::x, 800, 1);
-        draw_axis_ticks(py, m, Axis::y, 800, 1);
+        draw_axis_ticks(px, m, Axis::x, normal_canvas.width, 1);
+        draw_axis_ticks(py, m, Axis::y, normal_canvas.width, 1);
         EXPECT_EQ(!px.calls.empty(), c.x_drawn);
         EXPECT_EQ(!py.calls.empty(), c.y_drawn);
     }

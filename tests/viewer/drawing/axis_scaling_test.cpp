@@ -7,7 +7,7 @@
 
 #include "runtime/numbers.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/axis_scaling.h"
 
 namespace curvola {
@@ -72,7 +72,7 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, testing::area_800());
+        const AxisScale a = scale_axis(c.axis, c.lo, c.hi, normal_plot_area);
         EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         if (c.axis_case != 21) {
             EXPECT_EQ(a.sub_case, c.sub_case);
@@ -102,7 +102,7 @@ TEST(ScaleAxis, StepsThatCannotMoveATickStillGiveASoundAxis) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const AxisScale a = scale_axis(Axis::y, c.lo, c.hi, testing::area_800());
+        const AxisScale a = scale_axis(Axis::y, c.lo, c.hi, normal_plot_area);
         ASSERT_GE(a.tick_count, 2);
         ASSERT_LE(a.tick_count, max_ticks);
         for (int k = 1; k < a.tick_count; ++k)
@@ -140,7 +140,7 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
     TempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const PlotArea area = testing::area_800();
+        const PlotArea area = normal_plot_area;
         const AxisScale a = scale_axis(c.axis, c.lo, c.hi, area);
         EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         EXPECT_EQ(a.tick_count, 2);
@@ -159,7 +159,7 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
 TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
     TempDir dir;
     GraphMemory m;
-    m.plot_area = testing::area_800();
+    m.plot_area = normal_plot_area;
     m.scaling.x_value_min = -5;
     m.scaling.x_value_max = 3;
     m.scaling.y_value_min = -3;
@@ -197,7 +197,7 @@ TEST(TickLabels, ThroughTheScratchFile) {
     } cases[] = {
         {"x -5 to 3, five digits",
          ticks({-6, -4, -2, 0, 2, 4}, {0, 1}),
-         800, 0,
+         normal_canvas.width, 0,
          "-.60000E+01 -.40000E+01 -.20000E+01 0.00000E+00 0.20000E+01 0.40000E+01\r\n"
          "0.00000E+00 0.10000E+01\r\n",
          {"-.60000E+01 ", "-.40000E+01 ", "-.20000E+01 ", "0.00000E+00 ", "0.20000E+01 ",
@@ -205,7 +205,7 @@ TEST(TickLabels, ThroughTheScratchFile) {
          {"0.00000E+00 ", "0.10000E+01 "}},
         {"x 100 to 103 with axes 1 : 1, two digits",
          ticks({99.2f, 100, 100.8f, 101.6f, 102.4f, 103.2f}, {0, 1}),
-         2401, 1,
+         superzoom_canvas.width, 1,
          "0.99E+02 0.10E+03 0.10E+03 0.10E+03 0.10E+03 0.10E+03\r\n"
          "0.00000E+00 0.10000E+01\r\n",
          {"0.99E+02    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ",
@@ -213,19 +213,19 @@ TEST(TickLabels, ThroughTheScratchFile) {
          {"0.00000E+00 ", "0.10000E+01 "}},
         {"canvas 640: four x digits, five y digits",
          ticks({0, 0.2f}, {-6, 2}),
-         640, 0,
+         small_canvas.width, 0,
          "0.0000E+00 0.2000E+00\r\n-.60000E+01 0.20000E+01\r\n",
          {"0.0000E+00  ", "0.2000E+00  "},
          {"-.60000E+01 ", "0.20000E+01 "}},
         {"canvas 640 with axes 1 : 1: two x digits",
          ticks({0, 0.2f}, {-6, 2}),
-         640, 1,
+         small_canvas.width, 1,
          "0.00E+00 0.20E+00\r\n-.60000E+01 0.20000E+01\r\n",
          {"0.00E+00    ", "0.20E+00    "},
          {"-.60000E+01 ", "0.20000E+01 "}},
         {"ten x ticks take two lines",
          ticks({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 1}),
-         800, 0,
+         normal_canvas.width, 0,
          "0.10000E+01 0.20000E+01 0.30000E+01 0.40000E+01 0.50000E+01 0.60000E+01 "
          "0.70000E+01 0.80000E+01 0.90000E+01\r\n"
          "0.10000E+02\r\n"

@@ -11,7 +11,7 @@
 #include "platform/qt/canvas.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/drawing.h"
 #include "viewer/viewer.h"
 
@@ -48,39 +48,26 @@ void typical_data_graph(GraphMemory& m) {
     o.opt_different_colors = true;
 }
 
-struct Graph {
-    TempDir dir;
-    ScriptedPlatform platform;
-    Viewer viewer{platform};
-
-    void canvas(int width, int height, bool render = false) {
-        viewer.window_config.x_pixels = static_cast<std::int16_t>(width);
-        viewer.window_config.y_pixels = static_cast<std::int16_t>(height);
-        platform.set_window_config(viewer.window_config);
-        if (render) platform.enable_rendering();
-        platform.set_background_rgb(0xFFFFFF);
-        platform.clear_screen();
-        platform.clear_calls();
-    }
-    std::size_t first(const std::string& op) const {
-        auto it = std::find_if(platform.calls.begin(), platform.calls.end(),
-                               [&](const PlatformCall& c) { return c.op == op; });
-        return static_cast<std::size_t>(it - platform.calls.begin());
-    }
-};
+// The index of the first call of `op`; past the end when there is none.
+std::size_t first(const ViewerScene& g, const std::string& op) {
+    const auto& calls = g.platform.calls;
+    return static_cast<std::size_t>(
+        std::find_if(calls.begin(), calls.end(), [&](const PlatformCall& c) { return c.op == op; }) -
+        calls.begin());
+}
 
 TEST(DrawGraph, StepsInOrderAndNoScratchFilesLeft) {
-    Graph g;
-    g.canvas(800, 600);
+    ViewerScene g;
+    g.set_canvas(normal_canvas);
     typical_data_graph(g.viewer.graph_memory);
     draw_graph(g.viewer);
     const auto& calls = g.platform.calls;
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), (PlatformCall{"set_color_index", {0}, ""}));
-    EXPECT_LT(g.first("draw_rectangle"), g.first("set_font"));
-    EXPECT_EQ(calls[g.first("set_font")].text, "t'Arial'h16");
-    EXPECT_LT(g.first("set_font"), g.first("draw_text"));
-    EXPECT_LT(g.first("draw_text"), g.first("sleep_ms"));
+    EXPECT_LT(first(g, "draw_rectangle"), first(g, "set_font"));
+    EXPECT_EQ(calls[first(g, "set_font")].text, "t'Arial'h16");
+    EXPECT_LT(first(g, "set_font"), first(g, "draw_text"));
+    EXPECT_LT(first(g, "draw_text"), first(g, "sleep_ms"));
     // 500 ms before the points, 100 ms after each of the 20, 500 ms before
     // each of the five curves.
     EXPECT_EQ(g.platform.slept_ms, 500 + 20 * 100 + 5 * 500);
@@ -92,14 +79,14 @@ TEST(DrawGraph, StepsInOrderAndNoScratchFilesLeft) {
 }
 
 TEST(DrawGraph, YesToEqualScalesThenAZoom) {
-    Graph g;
+    ViewerScene g;
     g.viewer.axes_equal_option = true;
     GraphMemory& m = g.viewer.graph_memory;
     m.fitted_curves.fit_curve_count = 2;
-    testing::set_points(m.fitted_curves.fit_curve_x, {0, 2});
-    testing::set_points(m.fitted_curves.fit_curve_y, {0, 1});
+    set_points(m.fitted_curves.fit_curve_x, {0, 2});
+    set_points(m.fitted_curves.fit_curve_y, {0, 1});
     g.platform.message_box_script = {message_box_yes};
-    g.canvas(800, 600);
+    g.set_canvas(normal_canvas);
     draw_graph(g.viewer);
     ASSERT_EQ(g.platform.messages.size(), 1u);
     EXPECT_EQ(g.platform.messages[0].text.substr(0, 54),
@@ -110,7 +97,7 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
     EXPECT_EQ(g.platform.calls_of("draw_text").size(), 5u);
     EXPECT_EQ(g.platform.calls_of("draw_rectangle").size(), 1u);
 
-    g.canvas(1001, 750);
+    g.set_canvas(zoomed_canvas);
     draw_graph(g.viewer);
     EXPECT_EQ(g.platform.messages.size(), 1u);
     EXPECT_TRUE(g.platform.calls_of("beep").empty());
@@ -139,16 +126,16 @@ TEST(DrawGraph, RendersATypicalDataGraph) {
     ensure_application();
     const TempDir dir(false);
     struct Case {
-        int width, height;
+        CanvasSize canvas;
         const char* file;
     } cases[] = {
-        {800, 600, "drawing_800x600.png"},
-        {2401, 1801, "drawing_2401x1801.png"},
+        {normal_canvas, "drawing_800x600.png"},
+        {superzoom_canvas, "drawing_2401x1801.png"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        Graph g;
-        g.canvas(c.width, c.height, true);
+        ViewerScene g;
+        g.set_canvas(c.canvas, true);
         typical_data_graph(g.viewer.graph_memory);
         draw_graph(g.viewer);
         ASSERT_NE(g.platform.canvas(), nullptr);
@@ -160,7 +147,7 @@ TEST(DrawGraph, RendersATypicalDataGraph) {
         EXPECT_EQ(image.pixel(a.right, a.top) & 0xFFFFFF, 0x000000u) << "frame corner";
         EXPECT_EQ(image.pixel(a.left + 30, a.top + 30) & 0xFFFFFF, 0xFFFFFFu) << "background";
         const QImage saved(QString::fromStdString(file));
-        ASSERT_EQ(saved.size(), QSize(c.width, c.height));
+        ASSERT_EQ(saved.size(), QSize(c.canvas.width, c.canvas.height));
         EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == image.convertToFormat(QImage::Format_RGB32))
             << "the saved picture differs from the canvas";
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_platform.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/viewer.h"
 #include "viewer/drawing/drawing.h"
@@ -31,10 +31,7 @@ TEST(EqualScales, MessageText) {
     }
 }
 
-struct Asking {
-    ScriptedPlatform platform;
-    Viewer viewer{platform};
-
+struct Asking : ViewerScene {
     // One build or redraw with these scales as the axis scaling left them.
     void build(float x_scale, float y_scale) {
         viewer.graph_memory.scaling.x.scale = x_scale;

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/numbers.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/coordinates.h"
 #include "viewer/drawing/drawing.h"
@@ -17,24 +17,23 @@
 namespace curvola {
 namespace {
 
-using testing::compute_value_ranges;
-using testing::set_points;
+using from_memory::compute_value_ranges;
 
 TEST(PlotArea, ByCanvasSize) {
     struct Case {
-        int width, height;
+        CanvasSize canvas;
         PlotArea free, square;
     } cases[] = {
-        {640, 480, {128, 585, 63, 330}, {128, 395, 63, 330}},
-        {800, 600, {160, 729, 65, 424}, {160, 519, 65, 424}},  // 424, not 425
-        {801, 600, {160, 730, 120, 479}, {160, 519, 120, 479}},
-        {1001, 750, {200, 910, 135, 584}, {200, 649, 135, 584}},
-        {2401, 1801, {480, 2170, 320, 1400}, {480, 1560, 320, 1400}},
+        {small_canvas, {128, 585, 63, 330}, {128, 395, 63, 330}},
+        {normal_canvas, {160, 729, 65, 424}, {160, 519, 65, 424}},  // 424, not 425
+        {small_zoomed_canvas, {160, 730, 120, 479}, {160, 519, 120, 479}},
+        {zoomed_canvas, {200, 910, 135, 584}, {200, 649, 135, 584}},
+        {superzoom_canvas, {480, 2170, 320, 1400}, {480, 1560, 320, 1400}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        SCOPED_TRACE(std::to_string(c.canvas.width) + " x " + std::to_string(c.canvas.height));
         for (int square = 0; square <= 1; ++square) {
-            const PlotArea got = compute_plot_area(c.width, c.height, square);
+            const PlotArea got = compute_plot_area(c.canvas.width, c.canvas.height, square);
             const PlotArea& want = square ? c.square : c.free;
             EXPECT_EQ(got.left, want.left);
             EXPECT_EQ(got.right, want.right) << "axes 1 : 1 = " << square;
@@ -277,7 +276,7 @@ TEST(Coordinates, ByAxisCase) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         GraphMemory m;
-        m.plot_area = testing::area_800();
+        m.plot_area = normal_plot_area;
         ScalingState& s = m.scaling;
         s.x.axis_case = s.y.axis_case = static_cast<AxisCase>(c.axis_case);
         s.x.sub_case = s.y.sub_case = c.sub_case;

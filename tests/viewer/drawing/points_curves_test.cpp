@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/scripted_platform.h"
-#include "tests/viewer/drawing/drawing_test_support.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
 namespace {
 
-using testing::after_pauses;
-using testing::draw_curves;
-using testing::draw_data_points;
-using testing::Segment;
-using testing::segments_of;
-using testing::set_points;
-using testing::unit_scales;
+using from_memory::draw_curves;
+using from_memory::draw_data_points;
 
 // One data point at (10, 20): column 170, row 404 on the unit scales.
 GraphMemory one_point(float sigma, int error_bars) {
@@ -39,19 +34,19 @@ TEST(DataPoints, MarkersAndErrorBarsByWidth) {
         std::vector<Box> markers;
         std::vector<Segment> bar;
     } cases[] = {
-        {"800", 800, 5, {{1, 168, 402, 172, 406}},
+        {"800", normal_canvas.width, 5, {{1, 168, 402, 172, 406}},
          {{169, 399, 171, 399}, {170, 399, 170, 409}, {169, 409, 171, 409}}},
-        {"801 as 800", 801, 5, {{1, 168, 402, 172, 406}},
+        {"801 as 800", small_zoomed_canvas.width, 5, {{1, 168, 402, 172, 406}},
          {{169, 399, 171, 399}, {170, 399, 170, 409}, {169, 409, 171, 409}}},
-        {"1001: two circles, wide bar", 1001, 5, {{1, 168, 402, 172, 406}, {1, 166, 400, 174, 408}},
+        {"1001: two circles, wide bar", zoomed_canvas.width, 5, {{1, 168, 402, 172, 406}, {1, 166, 400, 174, 408}},
          {{169, 399, 171, 399}, {167, 399, 173, 399}, {170, 399, 170, 409}, {169, 409, 171, 409},
           {167, 409, 173, 409}, {169, 399, 169, 409}, {171, 399, 171, 409}}},
-        {"2401", 2401, 5, {{1, 163, 397, 177, 411}},
+        {"2401", superzoom_canvas.width, 5, {{1, 163, 397, 177, 411}},
          {{169, 399, 171, 399}, {167, 399, 173, 399}, {170, 399, 170, 409}, {169, 409, 171, 409},
           {167, 409, 173, 409}, {169, 399, 169, 409}, {171, 399, 171, 409}}},
-        {"sigma 0: a stroke through the point", 800, 0, {{1, 168, 402, 172, 406}},
+        {"sigma 0: a stroke through the point", normal_canvas.width, 0, {{1, 168, 402, 172, 406}},
          {{169, 404, 171, 404}, {170, 404, 170, 404}, {169, 404, 171, 404}}},
-        {"a negative sigma swaps the ends", 800, -5, {{1, 168, 402, 172, 406}},
+        {"a negative sigma swaps the ends", normal_canvas.width, -5, {{1, 168, 402, 172, 406}},
          {{169, 409, 171, 409}, {170, 409, 170, 399}, {169, 399, 171, 399}}},
     };
     for (const auto& c : cases) {
@@ -69,7 +64,7 @@ TEST(DataPoints, MarkersAndErrorBarsByWidth) {
 
 TEST(DataPoints, NoErrorBarsWhenOff) {
     ScriptedPlatform p;
-    draw_data_points(p, one_point(5, 0), 800);
+    draw_data_points(p, one_point(5, 0), normal_canvas.width);
     EXPECT_EQ(p.calls_of("draw_ellipse").size(), 1u);
     EXPECT_TRUE(segments_of(p.calls).empty());
 }
@@ -79,11 +74,19 @@ TEST(DataPoints, PausesByPointCount) {
         int points, width;
         long long slept;
     } cases[] = {
-        {-1, 800, 500},         {0, 800, 500},         {1, 800, 600},
-        {25, 800, 500 + 2500},  {26, 800, 500 + 1300}, {50, 800, 500 + 2500},
-        {51, 800, 500 + 1275},  {100, 1001, 500 + 2500}, {101, 801, 500 + 1010},
-        {250, 800, 500 + 2500}, {251, 800, 500 + 1255}, {500, 800, 500 + 2500},
-        {500, 2401, 500},
+        {-1, normal_canvas.width, 500},
+        {0, normal_canvas.width, 500},
+        {1, normal_canvas.width, 600},
+        {25, normal_canvas.width, 500 + 2500},
+        {26, normal_canvas.width, 500 + 1300},
+        {50, normal_canvas.width, 500 + 2500},
+        {51, normal_canvas.width, 500 + 1275},
+        {100, zoomed_canvas.width, 500 + 2500},
+        {101, small_zoomed_canvas.width, 500 + 1010},
+        {250, normal_canvas.width, 500 + 2500},
+        {251, normal_canvas.width, 500 + 1255},
+        {500, normal_canvas.width, 500 + 2500},
+        {500, superzoom_canvas.width, 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.points) + " points at width " + std::to_string(c.width));
@@ -93,8 +96,9 @@ TEST(DataPoints, PausesByPointCount) {
         m.data_points.graph_point_count = c.points;
         draw_data_points(p, m, c.width);
         EXPECT_EQ(p.slept_ms, c.slept);
+        const std::size_t circles_per_point = c.width == zoomed_canvas.width ? 2 : 1;
         EXPECT_EQ(p.calls_of("draw_ellipse").size(),
-                  static_cast<std::size_t>(c.points > 0 ? c.points : 0) * (c.width == 1001 ? 2 : 1));
+                  static_cast<std::size_t>(c.points > 0 ? c.points : 0) * circles_per_point);
         EXPECT_EQ(p.calls.front(), (PlatformCall{"sleep_ms", {500}, ""}));
     }
 }
@@ -158,7 +162,7 @@ TEST(Curves, OrderColoursAndSegments) {
         GraphMemory m = all_curves(c.points);
         m.graph_options.opt_different_colors = c.different;
         m.graph_options.opt_function_colors = c.function;
-        draw_curves(p, m, 800);
+        draw_curves(p, m, normal_canvas.width);
         EXPECT_EQ(colours_per_curve(p), c.colours);
         EXPECT_EQ(p.slept_ms, 500 * static_cast<long long>(c.colours.size()));
         std::vector<std::size_t> segments;
@@ -169,7 +173,7 @@ TEST(Curves, OrderColoursAndSegments) {
 
 TEST(Curves, PredictionBandDrawsOddSegments) {
     ScriptedPlatform p;
-    draw_curves(p, all_curves(5), 800);
+    draw_curves(p, all_curves(5), normal_canvas.width);
     const auto prediction = segments_of(after_pauses(p.calls)[3]);
     ASSERT_EQ(prediction.size(), 20u);
     // Points 1-2, 3-4, ..., 39-40 of y = x: columns 160 + i, rows 424 - i.
@@ -186,7 +190,7 @@ TEST(Curves, PausesFollowTheConditionsAlone) {
     m.fitted_curves.fit_curve_count = -1;  // the curve file did not open
     m.graph_options.opt_upper_band = true;
     m.fitted_curves.upper_band_count = 1;
-    draw_curves(p, m, 800);
+    draw_curves(p, m, normal_canvas.width);
     EXPECT_EQ(p.slept_ms, 1000);
     EXPECT_TRUE(segments_of(p.calls).empty());
 }
@@ -210,12 +214,13 @@ TEST(Curves, ThickeningByWidth) {
         // The offset copies of the first segment of each drawn curve.
         std::vector<std::vector<Segment>> copies;
     } cases[] = {
-        {"800: none", 800, 5, {{}, {}, {}, {}, {}, {}, {}, {}}},
-        {"801: plus-shaped", 801, 5, {one, one, one, one, one, one, one, one}},
-        {"1001: plus-shaped", 1001, 5, {one, one, one, one, one, one, one, one}},
-        {"2401, data graph", 2401, 5,
+        {"800: none", normal_canvas.width, 5, {{}, {}, {}, {}, {}, {}, {}, {}}},
+        {"801: plus-shaped", small_zoomed_canvas.width, 5, {one, one, one, one, one, one, one, one}},
+        {"1001: plus-shaped", zoomed_canvas.width, 5, {one, one, one, one, one, one, one, one}},
+        {"2401, data graph", superzoom_canvas.width, 5,
          {up_to_3, up_to_2, up_to_2, up_to_2, up_to_2, up_to_3, up_to_2, up_to_2}},
-        {"2401, function graph", 2401, 0, {up_to_3, up_to_3, up_to_3, up_to_3, up_to_3, up_to_3}},
+        {"2401, function graph", superzoom_canvas.width, 0,
+         {up_to_3, up_to_3, up_to_3, up_to_3, up_to_3, up_to_3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

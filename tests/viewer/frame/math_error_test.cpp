@@ -3,7 +3,7 @@
 #include <string>
 
 #include "runtime/checked_math.h"
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/frame/math_error_report.h"
 
 namespace curvola {
@@ -39,7 +39,7 @@ TEST(MathErrorReport, Messages) {
 TEST(MathErrorReport, ShowsTheMessageThenEndsWithStatusZero) {
     for (int kind : {1, 6, 9}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        FrameScene scene;
+        ViewerScene scene;
         EXPECT_EQ(exit_status_of([&] { report_math_error(scene.viewer, "sinh", kind); }), 0);
         ASSERT_EQ(scene.platform.messages.size(), 1u);
         EXPECT_EQ(scene.platform.messages[0].text, math_error_message("sinh", 4, kind));
@@ -50,7 +50,7 @@ TEST(MathErrorReport, ShowsTheMessageThenEndsWithStatusZero) {
 
 TEST(MathErrorReport, StartUpInstallsTheHookForTheViewersLifetime) {
     {
-        FrameScene scene;
+        ViewerScene scene;
         scene.viewer.start_up();
         EXPECT_EQ(exit_status_of([] { (void)checked_log(-1.0); }), 0);
         ASSERT_EQ(scene.platform.messages.size(), 1u);

@@ -4,130 +4,137 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
 
 // Start-up in a copy of the function-graph example, then the first graph,
 // its options accepted and the caption editor cancelled.
-void build_first_graph(FrameScene& scene) {
+void build_first_graph(ViewerScene& scene) {
     scene.dir.copy_from(example_dir("function-graph"));
     scene.viewer.start_up();
-    scene.platform.dialog_script.push_back(press_ok(107));
-    ASSERT_TRUE(scene.platform.choose(3, 1));
+    scene.platform.dialog_script.push_back(press_ok(options_dialog::id));
+    ASSERT_TRUE(scene.platform.choose(graph_menu, graph_item::graph_2d));
     ASSERT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
     scene.platform.clear_calls();
 }
 
 enum class Action { zoom, superzoom };
 
+// The File menu's items as the caption editor leaves them on `canvas`.
+std::string file_items_after_the_editor(CanvasSize canvas) {
+    return canvas_kind(canvas.width) == CanvasKind::superzoomed
+               ? "&Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu"
+               : "[grey] &Print graph (superzoom)...; Print &window; &Save...; &Main menu";
+}
+
+// What the user sees of a zoom: the old graph gone, the canvas of the new
+// size, every menu grey while the graph is drawn again, the menus of a
+// finished graph behind the caption editor, and those the editor leaves.
 TEST(MenuActions, ZoomAndSuperzoomCanvases) {
     struct Step {
         Action action;
-        int width, height;
+        CanvasSize canvas;
         const char* zoom_label;
         const char* superzoom_label;
     };
     struct Case {
         const char* name;
-        int start_width, start_height;
+        CanvasSize start;
         std::vector<Step> steps;
     } cases[] = {
         {"zoom round trip from 640",
-         640,
-         480,
-         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         small_canvas,
+         {{Action::zoom, small_zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"zoom round trip from 800",
-         800,
-         600,
-         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         normal_canvas,
+         {{Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom round trip from 640",
-         640,
-         480,
-         {{Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
-          {Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         small_canvas,
+         {{Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::superzoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from the zoomed canvases, zoom from the superzoomed one",
-         800,
-         600,
-         {{Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"},
-          {Action::zoom, 1001, 750, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         normal_canvas,
+         {{Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"},
+          {Action::zoom, zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"any other width goes to 800 x 600",
-         720,
-         540,
-         {{Action::zoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         {720, 540},
+         {{Action::zoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from any other width",
-         720,
-         540,
-         {{Action::superzoom, 800, 600, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
+         {720, 540},
+         {{Action::superzoom, normal_canvas, "&Zoom in ( + )", "&Superzoom in ( + )"}}},
         {"superzoom from 801",
-         640,
-         480,
-         {{Action::zoom, 801, 600, "&Zoom out ( - )", "&Superzoom in ( + )"},
-          {Action::superzoom, 2401, 1801, "&Zoom out ( - )", "&Superzoom out ( - )"}}},
+         small_canvas,
+         {{Action::zoom, small_zoomed_canvas, "&Zoom out ( - )", "&Superzoom in ( + )"},
+          {Action::superzoom, superzoom_canvas, "&Zoom out ( - )", "&Superzoom out ( - )"}}},
     };
+    const std::string edit_items = "Select &All; &Copy [Ctrl+Ins]; [grey] &Pause";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene(c.start_width, c.start_height);
+        ViewerScene scene(c.start);
         build_first_graph(scene);
+        CanvasSize before = c.start;
         for (const Step& step : c.steps) {
-            SCOPED_TRACE(std::to_string(step.width) + " x " + std::to_string(step.height));
+            SCOPED_TRACE(std::to_string(step.canvas.width) + " x " + std::to_string(step.canvas.height));
             scene.platform.clear_calls();
-            ASSERT_TRUE(scene.platform.choose(3, step.action == Action::zoom ? 2 : 3));
+            const std::size_t dialogs_before = scene.platform.dialogs.size();
+            ASSERT_EQ(
+                scene.choose(graph_menu, step.action == Action::zoom ? graph_item::zoom : graph_item::superzoom),
+                action_returned);
+
             const WindowConfig& config = scene.viewer.window_config;
-            EXPECT_EQ(config.x_pixels, step.width);
-            EXPECT_EQ(config.y_pixels, step.height);
-            EXPECT_EQ(scene.platform.calls_of("set_window_config").at(0).args,
-                      (std::vector<long long>{step.width, step.height}));
+            EXPECT_EQ(config.x_pixels, step.canvas.width);
+            EXPECT_EQ(config.y_pixels, step.canvas.height);
+            EXPECT_EQ(scene.platform.current_config.x_pixels, step.canvas.width);
+            EXPECT_EQ(scene.platform.current_config.y_pixels, step.canvas.height);
             EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
             EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-            EXPECT_EQ(scene.platform.menus.item(3, 2)->text, step.zoom_label);
-            EXPECT_EQ(scene.platform.menus.item(3, 3)->text, step.superzoom_label);
-            // Only the caption editor is shown on a redraw.
-            ASSERT_EQ(scene.platform.calls_of("dialog_init").size(), 1u);
-            EXPECT_EQ(scene.platform.calls_of("dialog_init")[0].args[0], 101);
-            // The three menus greyed, the new canvas cleared, then the redraw; after it
-            // the action's own request, text colour and pause.
-            const std::vector<PlatformCall>& calls = scene.platform.calls;
-            const PlatformCall shell{"shell_open", {}, "Tutorial_inexistente.pdf"};
-            const std::vector<PlatformCall> opening = {
-                {"set_menu_item_flags", {1, 0, menu_flag_grey}, ""},
-                {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
-                {"set_menu_item_flags", {3, 0, menu_flag_grey}, ""},
-                {"set_window_config", {step.width, step.height}, ""},
-                {"set_background_rgb", {0xFFFFFF}, ""},
-                {"clear_screen", {}, ""},
-                shell,
-                {"remap_palette_rgb", {27, 0x707070}, ""},
+
+            const std::string graph_items = std::string("&Text; ") + step.zoom_label + "; " + step.superzoom_label;
+            const bool superzoomed = canvas_kind(step.canvas.width) == CanvasKind::superzoomed;
+            const std::vector<std::string> seen = {
+                "[grey] &File: " + file_items_after_the_editor(before) + "\n[grey] &Edit: " + edit_items +
+                    "\n[grey] &Graph: " + graph_items + "\n",
+                "&File: &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n&Edit: " + edit_items +
+                    "\n&Graph: " + graph_items + "\n",
+                "&File: " + file_items_after_the_editor(step.canvas) + "\n" + (superzoomed ? "[grey] " : "") +
+                    "&Edit: " + edit_items + "\n&Graph: " + graph_items + "\n",
             };
-            ASSERT_GE(calls.size(), opening.size() + 4);
-            EXPECT_EQ(std::vector<PlatformCall>(calls.begin(), calls.begin() + 8), opening);
-            const std::vector<PlatformCall> closing = {
-                shell, shell, {"set_text_color_index", {0}, ""}, {"sleep_ms", {100}, ""}};
-            EXPECT_EQ(std::vector<PlatformCall>(calls.end() - 4, calls.end()), closing);
-            // The wait text belongs to the superzoomed canvas only.
+            EXPECT_EQ(scene.platform.menu_bars_seen_in_order(), seen);
+            // Only the caption editor is shown on a redraw.
+            ASSERT_EQ(scene.platform.dialogs.size(), dialogs_before + 1);
+            EXPECT_EQ(scene.platform.dialogs.back().template_id, caption_dialog::id);
+            EXPECT_EQ(scene.platform.dialogs.back().menu_bar, seen[1]);
+            // The old graph goes first: the new canvas starts white.
+            const std::vector<PlatformCall> drawn = scene.platform.drawing_calls();
+            ASSERT_GE(drawn.size(), 2u);
+            EXPECT_EQ(drawn[0], (PlatformCall{"set_background_rgb", {white_rgb}, ""}));
+            EXPECT_EQ(drawn[1], (PlatformCall{"clear_screen", {}, ""}));
+            // The wait text belongs to the superzoomed canvas only, at its top left.
             const long wait = scene.index_of({"draw_text", {}, "Wait. Building graph!"});
-            if (step.width == 2401) {
+            if (superzoomed) {
                 ASSERT_GE(wait, 1);
                 EXPECT_EQ(scene.platform.calls[wait - 1], (PlatformCall{"move_to", {10, 10}, ""}));
             } else {
                 EXPECT_EQ(wait, -1);
             }
+            before = step.canvas;
         }
     }
 }
 
 TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
-    FrameScene scene(800, 600);
+    ViewerScene scene(normal_canvas);
     build_first_graph(scene);
-    scene.platform.refused_widths = {2401};
+    scene.platform.refused_widths = {superzoom_canvas.width};
     const int requests_before = scene.platform.shell_requests;
-    ASSERT_TRUE(scene.platform.choose(3, 3));
+    ASSERT_TRUE(scene.platform.choose(graph_menu, graph_item::superzoom));
 
     ASSERT_EQ(scene.platform.messages.size(), 1u);
     EXPECT_EQ(scene.platform.messages[0].text,
@@ -135,43 +142,44 @@ TEST(MenuActions, RefusedSuperzoomKeepsTheGraph) {
               "change the color option. Then repeat the \"Superzoom in\" operation.");
     EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
     EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
-    EXPECT_EQ(scene.viewer.window_config.x_pixels, 800);
+    EXPECT_EQ(scene.viewer.window_config.x_pixels, normal_canvas.width);
     EXPECT_TRUE(scene.platform.calls_of("clear_screen").empty());
     EXPECT_TRUE(scene.platform.calls_of("dialog_init").empty());
     EXPECT_EQ(scene.platform.shell_requests - requests_before, 1);
-    for (int menu : {1, 2, 3}) EXPECT_TRUE(scene.platform.menus.menu(menu)->enabled) << "menu " << menu;
+    for (int menu : {file_menu, edit_menu, graph_menu})
+        EXPECT_TRUE(scene.platform.menus.menu(menu)->enabled) << "menu " << menu;
 }
 
 TEST(MenuActions, PrintItems) {
     struct Case {
         const char* name;
-        int width;  // the canvas, reached through superzoom for 2401
+        int width;  // the canvas, reached through a zoom or a superzoom
         int item;
         const char* message;
         int prints;
         bool own_item_grey;
     } cases[] = {
-        {"superzoom print on the normal canvas", 800, 1,
+        {"superzoom print on the normal canvas", normal_canvas.width, 1,
          "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
-        {"superzoom print on the zoomed canvas", 1001, 1,
+        {"superzoom print on the zoomed canvas", zoomed_canvas.width, 1,
          "First, on the \"Graph\" menu, click on \"Superzoom in (+)\" item! ", 0, true},
-        {"superzoom print on the superzoomed canvas", 2401, 1,
+        {"superzoom print on the superzoomed canvas", superzoom_canvas.width, 1,
          "The printing process is slow. Please: click OK and wait.", 1, false},
-        {"window print", 800, 2,
+        {"window print", normal_canvas.width, 2,
          "This printing is a sketch. A printing with quality is obtained in the item "
          "\"Print graph (superzoom)...\"",
          1, false},
-        {"window print on the zoomed canvas", 1001, 2,
+        {"window print on the zoomed canvas", zoomed_canvas.width, 2,
          "This printing is a sketch. A printing with quality is obtained in the item "
          "\"Print graph (superzoom)...\"",
          1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene(800, 600);
+        ViewerScene scene(normal_canvas);
         build_first_graph(scene);
-        if (c.width == 1001) scene.viewer.on_zoom(false);
-        if (c.width == 2401) scene.viewer.on_superzoom(false);
+        if (c.width == zoomed_canvas.width) scene.viewer.on_zoom(false);
+        if (c.width == superzoom_canvas.width) scene.viewer.on_superzoom(false);
         ASSERT_EQ(scene.viewer.window_config.x_pixels, c.width);
         scene.platform.messages.clear();
         scene.platform.clear_calls();
@@ -185,7 +193,8 @@ TEST(MenuActions, PrintItems) {
         EXPECT_EQ(scene.platform.messages[0].text, c.message);
         EXPECT_EQ(scene.platform.messages[0].caption, "Attention");
         EXPECT_EQ(scene.platform.print_requests, c.prints);
-        EXPECT_EQ(scene.platform.menus.item(1, 1)->enabled, !c.own_item_grey && c.width == 2401);
+        EXPECT_EQ(scene.platform.menus.item(file_menu, file_item::print_superzoom)->enabled,
+                  !c.own_item_grey && c.width == superzoom_canvas.width);
         EXPECT_EQ(scene.viewer.build_mode, BuildMode::caption_editor_only);
         EXPECT_EQ(scene.viewer.window_config.x_pixels, c.width);
         if (c.prints) {
@@ -200,8 +209,7 @@ TEST(MenuActions, PrintItems) {
 
 // Every shell request of the menu actions, counted along one run.
 TEST(MenuActions, ShellRequestsAroundEveryAction) {
-    FrameScene scene(800, 600);
-    scene.dir.copy_from(example_dir("function-graph"));
+    ViewerScene scene(example_dir("function-graph"), normal_canvas);
     scene.viewer.start_up();
     EXPECT_EQ(scene.platform.shell_requests, 0);
 
@@ -211,26 +219,26 @@ TEST(MenuActions, ShellRequestsAroundEveryAction) {
         int requests;
     } steps[] = {
         // The options dialog's Cancel, then the action's own request.
-        {"cancelled full build", [&] { scene.platform.choose(3, 1); }, 2},
+        {"cancelled full build", [&] { scene.platform.choose(graph_menu, graph_item::graph_2d); }, 2},
         // The options dialog, the caption editor's Cancel, the action's own request.
         {"full build",
          [&] {
-             scene.platform.dialog_script.push_back(press_ok(107));
-             scene.platform.choose(3, 1);
+             scene.platform.dialog_script.push_back(press_ok(options_dialog::id));
+             scene.platform.choose(graph_menu, graph_item::graph_2d);
          },
          3},
         // Before and after the redraw, and the caption editor's Cancel.
-        {"zoom", [&] { scene.platform.choose(3, 2); }, 3},
-        {"superzoom", [&] { scene.platform.choose(3, 3); }, 3},
-        {"superzoom print", [&] { scene.platform.choose(1, 1); }, 2},
+        {"zoom", [&] { scene.platform.choose(graph_menu, graph_item::zoom); }, 3},
+        {"superzoom", [&] { scene.platform.choose(graph_menu, graph_item::superzoom); }, 3},
+        {"superzoom print", [&] { scene.platform.choose(file_menu, file_item::print_superzoom); }, 2},
         {"window print", [&] { scene.viewer.on_print_window(false); }, 2},
-        {"superzoom back", [&] { scene.platform.choose(3, 3); }, 3},
+        {"superzoom back", [&] { scene.platform.choose(graph_menu, graph_item::superzoom); }, 3},
         {"superzoom print refused", [&] { scene.viewer.on_print_superzoom(false); }, 1},
-        {"caption editor alone", [&] { scene.platform.choose(3, 1); }, 2},
+        {"caption editor alone", [&] { scene.platform.choose(graph_menu, graph_item::graph_2d); }, 2},
         {"refused superzoom",
          [&] {
-             scene.platform.refused_widths = {2401};
-             scene.platform.choose(3, 3);
+             scene.platform.refused_widths = {superzoom_canvas.width};
+             scene.platform.choose(graph_menu, graph_item::superzoom);
          },
          1},
     };

@@ -13,6 +13,7 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "platform/qt/template_dialog.h"
+#include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/journey.h"
@@ -78,7 +79,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = dynamic_cast<TemplateDialog*>(modal)) {
             dialogs.push_back(dialog->template_id());
-            dynamic_cast<QPushButton*>(dialog->control(1))->click();
+            dynamic_cast<QPushButton*>(dialog->control(dialog_ok))->click();
             return;
         }
         if (auto* box = dynamic_cast<QMessageBox*>(modal)) {
@@ -92,7 +93,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
             stage = Stage::building;
             find_item(platform, "&Graph 2D")->trigger();
         } else if (stage == Stage::building && find_item(platform, "&Text") && !dialogs.empty() &&
-                   dialogs.back() == 101) {
+                   dialogs.back() == caption_dialog::id) {
             stage = Stage::done;
             find_item(platform, "&Main menu")->trigger();
         }
@@ -101,7 +102,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
         run_viewer(platform, step, [&] { return "stage " + std::to_string(static_cast<int>(stage)); });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(stage, Stage::done);
-    EXPECT_EQ(dialogs, (std::vector<int>{107, 101}));
+    EXPECT_EQ(dialogs, (std::vector<int>{options_dialog::id, caption_dialog::id}));
     EXPECT_TRUE(dir.exists("NOMES"));
     // Something besides the white background was drawn.
     const QImage& image = platform.canvas().image();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/frame/frame_scene.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
@@ -14,53 +14,37 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(StartUp, MenuBarAsTheUserSeesIt) {
-    FrameScene scene;
-    scene.viewer.start_up();
-    EXPECT_EQ(scene.platform.menus.describe(),
-              "1 &File [on]\n"
-              "1.1 &Print graph (superzoom)... [grey]\n"
-              "1.2 Print &window [grey]\n"
-              "1.3 &Save... [grey]\n"
-              "1.4 &Main menu [on]\n"
-              "2 &Edit [grey]\n"
-              "2.1 Select &All [on]\n"
-              "2.2 &Copy\tCtrl+Ins [on]\n"
-              "2.3 &Pause [on]\n"
-              "3 &Graph [on]\n"
-              "3.1 &Graph 2D [on]\n"
-              "3.2 &Zoom [grey]\n"
-              "3.3 &Superzoom [grey]\n");
-    const std::vector<PlatformCall> greyed = {
-        {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""}, {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
-        {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""}, {"set_menu_item_flags", {2, 0, menu_flag_grey}, ""},
-        {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""}, {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
-    };
-    EXPECT_EQ(scene.platform.calls_of("set_menu_item_flags"), greyed);
+    ViewerScene scene;
+    scene.start();
+    EXPECT_EQ(scene.menu_bar(),
+              "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+              "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+              "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n");
     EXPECT_EQ(scene.platform.exit_mode, exit_mode_no_persist);
     EXPECT_EQ(scene.platform.calls_of("click_menu_item").front(),
               (PlatformCall{"click_menu_item", {static_cast<long long>(MenuCommand::status_bar)}, ""}));
     // "&Main menu" ends the program with status 0.
-    EXPECT_EQ(exit_status_of([&] { scene.platform.choose(1, 4); }), 0);
+    EXPECT_EQ(scene.choose(file_menu, file_item::main_menu), 0);
 }
 
 TEST(StartUp, WindowConfiguration) {
     struct Case {
-        int default_width, default_height;
-        int width, height;
+        CanvasSize screen;  // what the platform offers
+        CanvasSize canvas;
         std::size_t configurations;
     } cases[] = {
-        {1024, 768, 800, 600, 2},  // wider than 800: set to 800 x 600
-        {800, 600, 800, 600, 1},
-        {640, 480, 640, 480, 1},
-        {800, 700, 800, 700, 1},  // the height the platform chose stays
+        {{1024, 768}, normal_canvas, 2},  // wider than 800: set to 800 x 600
+        {normal_canvas, normal_canvas, 1},
+        {small_canvas, small_canvas, 1},
+        {{800, 700}, {800, 700}, 1},  // the height the platform chose stays
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.default_width) + " x " + std::to_string(c.default_height));
-        FrameScene scene(c.default_width, c.default_height);
+        SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height));
+        ViewerScene scene(c.screen);
         scene.viewer.start_up();
         const WindowConfig& config = scene.viewer.window_config;
-        EXPECT_EQ(config.x_pixels, c.width);
-        EXPECT_EQ(config.y_pixels, c.height);
+        EXPECT_EQ(config.x_pixels, c.canvas.width);
+        EXPECT_EQ(config.y_pixels, c.canvas.height);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").size(), c.configurations);
         EXPECT_EQ(scene.platform.calls_of("set_window_config").front().args, (std::vector<long long>{-1, -1}));
         EXPECT_EQ(config.title, std::string("PLOT") + '\0' + std::string(75, ' '));
@@ -78,7 +62,7 @@ TEST(StartUp, FrameTakesItsShareThenEndsMaximised) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.max_width) + " x " + std::to_string(c.max_height));
-        FrameScene scene;
+        ViewerScene scene;
         scene.platform.maximum_frame = {3, 4, c.max_width, c.max_height};
         scene.viewer.start_up();
         EXPECT_EQ(scene.platform.calls_of("set_frame_size").at(0).args,
@@ -102,7 +86,7 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("fonts tried: " + std::to_string(c.tried));
-        FrameScene scene;
+        ViewerScene scene;
         scene.platform.installed_faces = c.faces;
         scene.viewer.start_up();
         std::vector<PlatformCall> expected = {{"set_background_rgb", {0xFFFFFF}, ""}, {"clear_screen", {}, ""}};
@@ -119,7 +103,7 @@ TEST(StartUp, PromptInTheFirstAcceptedFont) {
 TEST(StartUp, StartDirectoryAndCaptionsPath) {
     for (int depth : {0, 6}) {
         SCOPED_TRACE("nested directories: " + std::to_string(depth));
-        FrameScene scene;
+        ViewerScene scene;
         fs::path dir = fs::current_path();
         for (int k = 0; k < depth; ++k) dir /= std::string(50, static_cast<char>('a' + k));
         fs::create_directories(dir);
@@ -138,7 +122,7 @@ TEST(StartUp, StartDirectoryAndCaptionsPath) {
 }
 
 TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
-    FrameScene scene;
+    ViewerScene scene;
     const fs::path gone = fs::current_path() / "gone";
     fs::create_directory(gone);
     fs::current_path(gone);
@@ -148,7 +132,7 @@ TEST(StartUp, UnreadableDirectoryStillBuildsTheMenus) {
     EXPECT_EQ(scene.platform.text_lines, "Failed to get current directory\n");
     EXPECT_EQ(scene.viewer.start_dir, "");
     EXPECT_EQ(scene.viewer.captions_path, "/NOMES");
-    EXPECT_TRUE(scene.platform.menus.is_active(3, 1));
+    EXPECT_TRUE(scene.platform.menus.is_active(graph_menu, graph_item::graph_2d));
     EXPECT_EQ(scene.platform.calls_of("draw_text").size(), 1u);
 }
 
@@ -193,7 +177,7 @@ TEST(StartUp, RangeCheckOfAFunctionGraph) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FrameScene scene;
+        ViewerScene scene;
         for (const auto& [name, content] : c.files) scene.dir.write(name, content);
         if (c.grafic1_directory) fs::create_directory("GRAFIC1.DAT");
 
@@ -219,7 +203,7 @@ TEST(StartUp, RangeCheckOfAFunctionGraph) {
 }
 
 TEST(StartUp, IdleLoopOnlySleeps) {
-    FrameScene scene;
+    ViewerScene scene;
     scene.platform.idle_sleeps_before_exit = 20;
     EXPECT_EQ(exit_status_of([&] { scene.viewer.viewer_main(); }), 0);
     const std::vector<PlatformCall>& calls = scene.platform.calls;

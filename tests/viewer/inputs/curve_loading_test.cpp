@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/program_exit.h"
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
@@ -19,7 +19,7 @@ std::string numbered_points(int count, double first, double y) {
 
 // A data graph of five points whose files are in range (GRAFIC1.DAT itself is
 // left out, so the range check has nothing to test).
-struct LoadingScene : InputsScene {
+struct LoadingScene : ViewerScene {
     LoadingScene() { set_data_x({1, 2, 3, 4, 5}); }
 };
 
@@ -57,7 +57,7 @@ TEST(CurveLoading, FittedCurveAndBandsSwitchedOff) {
     LoadingScene s;
     s.memory.fitted_curves.upper_band_count = 41;
     s.memory.fitted_curves.lower_band_count = 41;
-    s.dir.write("GRAFIC3.DAT", lines_of({"0.1000000E+01 0.2000000E+01  <--   1 (X,Y)",
+    s.dir.write("GRAFIC3.DAT", crlf_file({"0.1000000E+01 0.2000000E+01  <--   1 (X,Y)",
                                          "0.2000000E+01 0.4000000E+01  <--   2 (X,Y)"}));
     s.dir.write("GRAF2SUP.DAT", numbered_points(41, 1.0, 7.0));
     load_curve_files(s.viewer);
@@ -98,7 +98,7 @@ TEST(CurveLoading, ErrorBarsFromTheThirdNumber) {
     };
     for (const SigmaCase& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
+        ViewerScene s;
         s.set_data_x({1, 2, 3});
         s.memory.data_points.data_sigma.fill(9.0f);  // left by an earlier graph
         s.memory.graph_options.opt_error_bars = c.error_bars;
@@ -110,11 +110,11 @@ TEST(CurveLoading, ErrorBarsFromTheThirdNumber) {
 }
 
 TEST(CurveLoading, ExtraCurvesOfAFunctionGraph) {
-    InputsScene s;
+    ViewerScene s;
     s.memory.data_points.graph_point_count = 0;
     s.memory.graph_options.opt_upper_band = true;
     s.dir.write("graf_4.dat", numbered_points(3, 0.0, 1.0));
-    s.dir.write("graf_6.dat", lines_of({"1 1", "2 2", "heading", "3 3"}));
+    s.dir.write("graf_6.dat", crlf_file({"1 1", "2 2", "heading", "3 3"}));
     s.dir.write("graf2sup.dat", numbered_points(4, 1.0, 5.0));
     s.dir.write("Predict_sup.dat", numbered_points(4, 100.0, 5.0));
     load_curve_files(s.viewer);
@@ -128,16 +128,16 @@ TEST(CurveLoading, ExtraCurvesOfAFunctionGraph) {
 }
 
 TEST(CurveLoading, ExtraCurveThatCannotBeOpenedEndsTheProgram) {
-    InputsScene s;
+    ViewerScene s;
     s.memory.data_points.graph_point_count = 0;
     std::filesystem::create_directory(s.dir.path() / "graf_5.dat");
     EXPECT_THROW(load_curve_files(s.viewer), RuntimeFileError);
 }
 
 TEST(CurveLoading, RangeCheckRunsFirst) {
-    InputsScene s;
-    s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
-    s.dir.write("GRAFIC3.DAT", lines_of({"1 2.0e25"}));
+    ViewerScene s;
+    s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
+    s.dir.write("GRAFIC3.DAT", crlf_file({"1 2.0e25"}));
     EXPECT_THROW(load_curve_files(s.viewer), ProgramExit);
     EXPECT_TRUE(s.platform.calls_of("clear_screen").empty());
 }

@@ -8,21 +8,26 @@
 #include <string>
 
 #include "runtime/numbers.h"
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {
 
+// The boxes of the extrapolation dialog.
+namespace box = extrapolation_dialog;
+
+const std::filesystem::path ten_points = source_path("tests/viewer/inputs/fixtures/ten-points");
+
 // Data abscissae 1 to 10 in a directory that holds a fit the curve builder can use.
-struct ExtrapolationScene : InputsScene {
-    ExtrapolationScene() {
-        dir.copy_from(inputs_fixture("ten-points"));
+struct ExtrapolationScene : ViewerScene {
+    ExtrapolationScene() : ViewerScene(ten_points) {
+        begin_full_build();
         set_data_x({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         memory.graph_options.opt_extrapolate = true;
     }
     void answer(std::map<int, std::string> texts, int press = dialog_ok) {
-        platform.dialog_script.push_back({106, std::move(texts), {}, press});
+        platform.dialog_script.push_back({extrapolation_dialog::id, std::move(texts), {}, press});
     }
     std::vector<std::string> message_texts() const {
         std::vector<std::string> out;
@@ -38,14 +43,16 @@ TEST(CurveRequest, FirstShowingOfTheExtrapolationDialog) {
 
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const ShownDialog& shown = s.platform.dialogs[0];
-    EXPECT_EQ(shown.template_id, 106);
+    EXPECT_EQ(shown.template_id, extrapolation_dialog::id);
     const std::map<int, std::string> texts = {
-        {1000, " X i =    1.000000    "}, {1002, " X f =    10.00000    "},
-        {1001, "   1.000000    "},        {1005, "   10.00000    "},
-        {1009, "         250"},
+        {box::old_initial_x, " X i =    1.000000    "},
+        {box::old_final_x, " X f =    10.00000    "},
+        {box::new_initial_x, "   1.000000    "},
+        {box::new_final_x, "   10.00000    "},
+        {box::point_count, "         250"},
     };
     EXPECT_EQ(shown.texts, texts);
-    const std::map<int, bool> enabled = {{1000, false}, {1002, false}};
+    const std::map<int, bool> enabled = {{box::old_initial_x, false}, {box::old_final_x, false}};
     EXPECT_EQ(shown.enabled, enabled);
 }
 
@@ -84,20 +91,21 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
     const char* check_5 = "The number of points must be GREATER than or EQUAL to 41 ! ";
     const char* check_6 = "The number of points must be SMALLER than or EQUAL to 500 ! ";
     const DialogCase cases[] = {
-        {"decimal comma", {{1001, "0,5"}}, nullptr, 0.5f, 10.0f, 250},
-        {"the data's own interval, 41 points", {{1009, "41"}}, nullptr, 1.0f, 10.0f, 41},
-        {"500 points", {{1005, "12.5"}, {1009, "500"}}, nullptr, 1.0f, 12.5f, 500},
-        {"blank box", {{1001, ""}}, "Error reading value! ", blank_field_real, 10.0f, 250},
-        {"not a number", {{1005, "ten"}}, "Error reading value! ", 1.0f, blank_field_real, 250},
-        {"NaN typed", {{1001, "nan"}}, "Error reading value! ", blank_field_real, 10.0f, 250},
-        {"beyond single precision", {{1005, "1e39"}}, "Error reading value! ", 1.0f, blank_field_real, 250},
-        {"point count with a decimal point", {{1009, "41.0"}}, "Error reading value! ", 1.0f, 10.0f,
+        {"decimal comma", {{box::new_initial_x, "0,5"}}, nullptr, 0.5f, 10.0f, 250},
+        {"the data's own interval, 41 points", {{box::point_count, "41"}}, nullptr, 1.0f, 10.0f, 41},
+        {"500 points", {{box::new_final_x, "12.5"}, {box::point_count, "500"}}, nullptr, 1.0f, 12.5f, 500},
+        {"blank box", {{box::new_initial_x, ""}}, "Error reading value! ", blank_field_real, 10.0f, 250},
+        {"not a number", {{box::new_final_x, "ten"}}, "Error reading value! ", 1.0f, blank_field_real, 250},
+        {"NaN typed", {{box::new_initial_x, "nan"}}, "Error reading value! ", blank_field_real, 10.0f, 250},
+        {"beyond single precision", {{box::new_final_x, "1e39"}}, "Error reading value! ", 1.0f, blank_field_real,
+         250},
+        {"point count with a decimal point", {{box::point_count, "41.0"}}, "Error reading value! ", 1.0f, 10.0f,
          blank_field_integer},
-        {"initial above the data", {{1001, "1,5"}}, check_2, 1.5f, 10.0f, 250},
-        {"final below the data", {{1005, "9.99"}}, check_3, 1.0f, 9.99f, 250},
-        {"2,50 reads 2", {{1009, "2,50"}}, check_5, 1.0f, 10.0f, 2},
-        {"40 points", {{1009, "40"}}, check_5, 1.0f, 10.0f, 40},
-        {"501 points", {{1009, "501"}}, check_6, 1.0f, 10.0f, 501},
+        {"initial above the data", {{box::new_initial_x, "1,5"}}, check_2, 1.5f, 10.0f, 250},
+        {"final below the data", {{box::new_final_x, "9.99"}}, check_3, 1.0f, 9.99f, 250},
+        {"2,50 reads 2", {{box::point_count, "2,50"}}, check_5, 1.0f, 10.0f, 2},
+        {"40 points", {{box::point_count, "40"}}, check_5, 1.0f, 10.0f, 40},
+        {"501 points", {{box::point_count, "501"}}, check_6, 1.0f, 10.0f, 501},
     };
     for (const DialogCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,9 +124,9 @@ TEST(CurveRequest, ChecksOfTheTypedRequest) {
             auto real_text = [](float v) {
                 return v == blank_field_real ? std::nullopt : std::optional(format_free_real(v));
             };
-            EXPECT_EQ(shown(1001), real_text(c.initial_x));
-            EXPECT_EQ(shown(1005), real_text(c.final_x));
-            EXPECT_EQ(shown(1009), c.point_count == blank_field_integer
+            EXPECT_EQ(shown(box::new_initial_x), real_text(c.initial_x));
+            EXPECT_EQ(shown(box::new_final_x), real_text(c.final_x));
+            EXPECT_EQ(shown(box::point_count), c.point_count == blank_field_integer
                                        ? std::nullopt
                                        : std::optional(format_free_integer(c.point_count)));
             EXPECT_EQ(s.memory.extrapolation_request.new_point_count, 41);  // the default request after Cancel
@@ -152,8 +160,8 @@ TEST(CurveRequest, ReversedDataFailTheIntervalCheck) {
 
 TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
     {
-        InputsScene s;
-        s.dir.copy_from(inputs_fixture("ten-points"));
+        ViewerScene s(ten_points);
+        s.begin_full_build();
         s.set_data_x({3.5f});
         request_curve_files(s.viewer);
         EXPECT_TRUE(s.platform.dialogs.empty());
@@ -163,7 +171,7 @@ TEST(CurveRequest, DefaultRequestWithOneOrNoDataPoint) {
     }
     for (std::int32_t count : {0, -1}) {
         SCOPED_TRACE(count);
-        InputsScene s;  // no fit files: calling the curve builder would end the program
+        ViewerScene s;  // no fit files: calling the curve builder would end the program
         s.memory.data_points.graph_point_count = count;
         EXPECT_NO_THROW(request_curve_files(s.viewer));
         EXPECT_FALSE(s.dir.exists("inifim.d"));

@@ -3,35 +3,35 @@
 #include <string>
 #include <vector>
 
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
 namespace {
 
-std::vector<std::string> file_lines(const std::string& content) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = content.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(content.substr(start, end - start));
-    return lines;
-}
-
-const std::string three_points = lines_of({"1 1", "2 4", "3 9"});
-const std::string results_header = lines_of({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
+const std::string three_points = crlf_file({"1 1", "2 4", "3 9"});
+const std::string results_header =
+    crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", " Parameters:"});
 
 TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
-    InputsScene s;
+    ViewerScene s;
     s.dir.write("GRAFIC1.DAT", three_points);
-    s.platform.dialog_script.push_back({102, {}, {{1006, true}, {1012, true}, {1017, true}}, dialog_ok});
+    s.platform.dialog_script.push_back({settings_dialog::id,
+                                        {},
+                                        {{settings_dialog::error_bars, true},
+                                         {settings_dialog::bands, true},
+                                         {settings_dialog::axes_equal, true}},
+                                        dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
 
     EXPECT_EQ(s.memory.data_points.graph_point_count, 3);
     EXPECT_EQ(s.memory.data_points.data_y[3], 9.0f);
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
     const ShownDialog& shown = s.platform.dialogs[0];
-    EXPECT_EQ(shown.template_id, 102);
-    for (int box : {1006, 1012, 1014, 1015, 1016, 1017}) {
+    EXPECT_EQ(shown.template_id, settings_dialog::id);
+    for (int box :
+         {settings_dialog::error_bars, settings_dialog::bands, settings_dialog::grid, settings_dialog::extrapolate,
+          settings_dialog::different_colors, settings_dialog::axes_equal}) {
         ASSERT_TRUE(shown.states.count(box)) << box;
         EXPECT_FALSE(shown.states.at(box)) << box;
     }
@@ -45,45 +45,78 @@ TEST(GraphInputs, SettingsDialogSetsTheOptionsOfADataGraph) {
     EXPECT_TRUE(s.viewer.axes_equal_option);
 }
 
+// Every menu and item of the bar enabled or greyed.
+void set_every_menu_item(MenuModel& menus, int flags) {
+    for (int menu = 1; menu <= static_cast<int>(menus.menus().size()); ++menu)
+        for (int item = 0; item <= static_cast<int>(menus.menu(menu)->items.size()); ++item)
+            menus.set_flags(menu, item, flags);
+}
+
+// Cancel in either dialog: the File and Graph menus enabled with their
+// graph items grey, as start-up left them; the other items keep their state.
 TEST(GraphInputs, CancelRestoresTheStartUpMenus) {
+    const std::string start_up =
+        "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+        "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+        "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n";
+    const struct {
+        const char* name;
+        int flags_before;  // 0: the bar as start-up left it
+        std::string after;
+    } bars[] = {
+        {"from the start-up menus", 0, start_up},
+        {"from every item enabled", menu_flag_enable,
+         "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+         "&Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n"
+         "&Graph: &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n"},
+        {"from every item grey", menu_flag_grey,
+         "&File: [grey] &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; [grey] &Main menu\n"
+         "[grey] &Edit: [grey] Select &All; [grey] &Copy [Ctrl+Ins]; [grey] &Pause\n"
+         "&Graph: [grey] &Graph 2D; [grey] &Zoom; [grey] &Superzoom\n"},
+    };
     for (const char* data : {"3 points", "no points"}) {
-        SCOPED_TRACE(data);
-        InputsScene s;
-        if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
-        s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
-        EXPECT_FALSE(read_graph_inputs(s.viewer));
-        const std::vector<PlatformCall> expected = {
-            {"set_menu_item_flags", {1, 0, menu_flag_enable}, ""},
-            {"set_menu_item_flags", {1, 1, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {1, 2, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {1, 3, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {3, 0, menu_flag_enable}, ""},
-            {"set_menu_item_flags", {3, 2, menu_flag_grey}, ""},
-            {"set_menu_item_flags", {3, 3, menu_flag_grey}, ""},
-        };
-        EXPECT_EQ(s.platform.calls_of("set_menu_item_flags"), expected);
-        EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
-        EXPECT_EQ(s.platform.shell_requests, 1);
-        EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
-        EXPECT_FALSE(s.dir.exists("NOMES"));
+        for (const auto& bar : bars) {
+            SCOPED_TRACE(std::string(data) + ", " + bar.name);
+            ViewerScene s;
+            if (std::string(data) == "3 points") s.dir.write("GRAFIC1.DAT", three_points);
+            s.start();
+            if (bar.flags_before) set_every_menu_item(s.platform.menus, bar.flags_before);
+            s.platform.clear_calls();
+            s.platform.dialog_script.push_back({0, {}, {}, dialog_cancel});
+            EXPECT_FALSE(read_graph_inputs(s.viewer));
+
+            ASSERT_EQ(s.platform.dialogs.size(), 1u);
+            const bool data_graph = std::string(data) == "3 points";
+            EXPECT_EQ(s.platform.dialogs[0].template_id, data_graph ? settings_dialog::id : options_dialog::id);
+            EXPECT_EQ(s.menu_bar(), bar.after);
+            EXPECT_EQ(s.platform.calls_of("dialog_release").size(), 1u);
+            EXPECT_EQ(s.platform.shell_requests, 1);
+            EXPECT_EQ(s.viewer.build_mode, BuildMode::full_build);
+            EXPECT_FALSE(s.dir.exists("NOMES"));
+        }
     }
 }
 
 TEST(GraphInputs, OnePointShowsTheOptionsDialog) {
-    InputsScene s;
-    s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
-    s.dir.write("iteste.npa", lines_of({"1 1", "   Y  = A*EXP(B*X)"}));
-    s.platform.dialog_script.push_back({107, {}, {{1006, true}, {1012, true}, {1014, true}}, dialog_ok});
+    ViewerScene s;
+    s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
+    s.dir.write("iteste.npa", crlf_file({"1 1", "   Y  = A*EXP(B*X)"}));
+    s.platform.dialog_script.push_back({options_dialog::id,
+                                        {},
+                                        {{options_dialog::grid, true},
+                                         {options_dialog::function_colors, true},
+                                         {options_dialog::axes_equal, true}},
+                                        dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     ASSERT_EQ(s.platform.dialogs.size(), 1u);
-    EXPECT_EQ(s.platform.dialogs[0].template_id, 107);
+    EXPECT_EQ(s.platform.dialogs[0].template_id, options_dialog::id);
     EXPECT_TRUE(s.platform.dialogs[0].enabled.empty());
     EXPECT_TRUE(s.memory.graph_options.opt_grid);
     EXPECT_TRUE(s.memory.graph_options.opt_function_colors);
     EXPECT_TRUE(s.viewer.axes_equal_option);
     EXPECT_EQ(s.memory.function_description.npa_prediction_flag, 1);
     EXPECT_EQ(s.memory.function_description.function_text, "   Y  = A*EXP(B*X)");
-    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Y axis (Uy)\"");
+    EXPECT_EQ(lines_of(s.captions_file()).at(5), " \"Y axis (Uy)\"");
 }
 
 // Line 7 of the captions file holds the first 150 characters of the
@@ -102,33 +135,33 @@ TEST(GraphInputs, FunctionLineOfTheCaptionsFileHoldsTheFirst150Characters) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
-        s.dir.write("GRAFIC1.DAT", lines_of({"1 1"}));
-        s.dir.write("iteste.npa", c.line_2.empty() ? lines_of({"1 1"}) : lines_of({"1 1", c.line_2}));
-        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        ViewerScene s;
+        s.dir.write("GRAFIC1.DAT", crlf_file({"1 1"}));
+        s.dir.write("iteste.npa", c.line_2.empty() ? crlf_file({"1 1"}) : crlf_file({"1 1", c.line_2}));
+        s.platform.dialog_script.push_back(press_ok(options_dialog::id));
         ASSERT_TRUE(read_graph_inputs(s.viewer));
-        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(6), "\"" + c.written + "\"");
+        EXPECT_EQ(lines_of(s.captions_file()).at(6), "\"" + c.written + "\"");
     }
 }
 
 TEST(GraphInputs, HistogramDisablesTheGridAndCaptionsFrequency) {
-    InputsScene s;
-    s.dir.write("iteste.npa", lines_of({"0 0", " Histogram of the counts"}));
-    s.platform.dialog_script.push_back({107, {}, {{1006, true}}, dialog_ok});
+    ViewerScene s;
+    s.dir.write("iteste.npa", crlf_file({"0 0", " Histogram of the counts"}));
+    s.platform.dialog_script.push_back({options_dialog::id, {}, {{options_dialog::grid, true}}, dialog_ok});
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     const ShownDialog& shown = s.platform.dialogs.at(0);
-    ASSERT_TRUE(shown.enabled.count(1006));
-    EXPECT_FALSE(shown.enabled.at(1006));
-    EXPECT_FALSE(shown.states.count(1006));
+    ASSERT_TRUE(shown.enabled.count(options_dialog::grid));
+    EXPECT_FALSE(shown.enabled.at(options_dialog::grid));
+    EXPECT_FALSE(shown.states.count(options_dialog::grid));
     EXPECT_FALSE(s.memory.graph_options.opt_grid);
     EXPECT_EQ(s.memory.data_points.graph_point_count, 0);
-    EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(5), " \"Frequency\"");
+    EXPECT_EQ(lines_of(s.captions_file()).at(5), " \"Frequency\"");
 }
 
 TEST(GraphInputs, BandPresenceOfAFunctionGraph) {
-    InputsScene s;
-    s.dir.write("graf2sup.dat", lines_of({"heading", "1 2"}));
-    s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+    ViewerScene s;
+    s.dir.write("graf2sup.dat", crlf_file({"heading", "1 2"}));
+    s.platform.dialog_script.push_back(press_ok(options_dialog::id));
     ASSERT_TRUE(read_graph_inputs(s.viewer));
     EXPECT_TRUE(s.memory.graph_options.opt_upper_band);
     EXPECT_FALSE(s.memory.graph_options.opt_lower_band);
@@ -143,12 +176,12 @@ struct LegendCase {
 };
 
 TEST(GraphInputs, LegendLineFromTheFittedValues) {
-    const std::string eight = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7", "8"});
-    const std::string three = results_header + lines_of({"1.5", "-2", "0"});
-    const std::string seven = results_header + lines_of({"1", "2", "3", "4", "5", "6", "7"});
-    const std::string stops = results_header + lines_of({"1.5", "value", "2"});
+    const std::string eight = results_header + crlf_file({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const std::string three = results_header + crlf_file({"1.5", "-2", "0"});
+    const std::string seven = results_header + crlf_file({"1", "2", "3", "4", "5", "6", "7"});
+    const std::string stops = results_header + crlf_file({"1.5", "value", "2"});
     const std::string long_header =
-        lines_of({" Fit results", " Model 11", " Points: 20", " Residual", std::string(200, 'p')});
+        crlf_file({" Fit results", " Model 11", " Points: 20", " Residual", std::string(200, 'p')});
     const std::string first_180(180, 'p');
     const LegendCase cases[] = {
         {"three values", three.c_str(), "A=0.1500E+01;  B=-.2000E+01;  C=0.0000E+00", 3},
@@ -165,14 +198,14 @@ TEST(GraphInputs, LegendLineFromTheFittedValues) {
     };
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
+        ViewerScene s;
         s.memory.function_description.fitted_value_count = -5;
         if (c.results) s.dir.write("results.txt", c.results);
-        s.platform.dialog_script.push_back({107, {}, {}, dialog_ok});
+        s.platform.dialog_script.push_back(press_ok(options_dialog::id));
         ASSERT_TRUE(read_graph_inputs(s.viewer));
         EXPECT_EQ(s.memory.captions.legend_text, c.legend);
         EXPECT_EQ(s.memory.function_description.fitted_value_count, c.count);
-        EXPECT_EQ(file_lines(s.dir.read("NOMES")).at(3), "\"" + std::string(c.legend) + "\"");
+        EXPECT_EQ(lines_of(s.captions_file()).at(3), "\"" + std::string(c.legend) + "\"");
     }
 }
 

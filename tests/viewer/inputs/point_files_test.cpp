@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/program_exit.h"
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 
 namespace curvola {
 namespace {
@@ -28,17 +28,17 @@ struct ReadingCase {
 };
 
 TEST(PointFiles, RetryingAndFirstFailureReadings) {
-    const std::string good3 = lines_of({"1 10", "2 20", "3 30"});
-    const std::string good2 = lines_of({"4 40", "5 50"});
+    const std::string good3 = crlf_file({"1 10", "2 20", "3 30"});
+    const std::string good2 = crlf_file({"4 40", "5 50"});
     const ReadingCase cases[] = {
-        {"trailing text", lines_of({"0.1000000E+01 0.2000000E+01  <--   1 (X,Y)", "3,4 extra"}), 2, 2,
+        {"trailing text", crlf_file({"0.1000000E+01 0.2000000E+01  <--   1 (X,Y)", "3,4 extra"}), 2, 2,
          {{1, 2}, {3, 4}}},
-        {"one number takes y from the next line", lines_of({"1", "2", "3 4"}), 2, 2, {{1, 2}, {3, 4}}},
+        {"one number takes y from the next line", crlf_file({"1", "2", "3 4"}), 2, 2, {{1, 2}, {3, 4}}},
         {"10 unreadable lines passed over", good3 + text_lines(10) + good2, 5, 3, {{1, 10}, {2, 20}, {3, 30}}},
         {"11 unreadable lines end it", good3 + text_lines(11) + good2, 3, 3, {{1, 10}, {2, 20}, {3, 30}}},
         {"empty file", "", 0, 0, {}},
-        {"decimal comma", lines_of({"1,5 2,5"}), 1, 1, {{1, 5}}},
-        {"D exponent and blank lines", lines_of({"", "1.5D1 -2E-1"}), 1, 1, {{15, -0.2f}}},
+        {"decimal comma", crlf_file({"1,5 2,5"}), 1, 1, {{1, 5}}},
+        {"D exponent and blank lines", crlf_file({"", "1.5D1 -2E-1"}), 1, 1, {{15, -0.2f}}},
     };
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -69,7 +69,7 @@ TEST(PointFiles, MissingFileIsCreatedEmptyAndADirectoryCannotBeOpened) {
 
 TEST(PointFiles, NamesMatchWithoutRegardToCase) {
     TempDir dir;
-    dir.write("Predict_sup.dat", lines_of({"1 2"}));
+    dir.write("Predict_sup.dat", crlf_file({"1 2"}));
     std::array<float, 501> x{}, y{};
     EXPECT_EQ(read_points_retrying<float>("PREDICT_SUP.DAT", x, y), 1);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "runtime/program_exit.h"
-#include "tests/viewer/inputs/inputs_scene.h"
+#include "tests/support/viewer_scene.h"
 #include "viewer/inputs/inputs.h"
 
 namespace curvola {
@@ -17,37 +17,37 @@ struct RangeCase {
 };
 
 TEST(RangeCheck, ValuesAtTheLimitEndTheProgram) {
-    const std::string data = lines_of({"1 1", "2 2"});
-    const std::string curve = lines_of({"1 1", "2 2"});
+    const std::string data = crlf_file({"1 1", "2 2"});
+    const std::string curve = crlf_file({"1 1", "2 2"});
     const RangeCase cases[] = {
         {"in range", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}}, false},
-        {"ordinate 1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", lines_of({"1 1", "2 1.0e25"})}}, true},
-        {"ordinate -1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", lines_of({"1 -1.0e25", "2 2"})}}, true},
-        {"ordinate 9.9e24", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", lines_of({"1 9.9e24", "2 -9.9e24"})}}, false},
-        {"abscissa 1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", lines_of({"1.0e25 1"})}}, true},
+        {"ordinate 1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", crlf_file({"1 1", "2 1.0e25"})}}, true},
+        {"ordinate -1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", crlf_file({"1 -1.0e25", "2 2"})}}, true},
+        {"ordinate 9.9e24", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", crlf_file({"1 9.9e24", "2 -9.9e24"})}}, false},
+        {"abscissa 1.0e25", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", crlf_file({"1.0e25 1"})}}, true},
         {"band abscissa -2.0e25",
-         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"GRAF2SUP.DAT", lines_of({"-2.0e25 1"})}},
+         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"GRAF2SUP.DAT", crlf_file({"-2.0e25 1"})}},
          true},
         {"lower band ordinate 2.0e25",
-         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"GRAF2INF.DAT", lines_of({"1 1", "2 2.0e25"})}},
+         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"GRAF2INF.DAT", crlf_file({"1 1", "2 2.0e25"})}},
          true},
         {"only the prediction band beyond",
-         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"Predict_sup.dat", lines_of({"2.0e25 2.0e25"})}},
+         {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", curve}, {"Predict_sup.dat", crlf_file({"2.0e25 2.0e25"})}},
          false},
-        {"after an unreadable line", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", lines_of({"1 1", "x", "2 1e30"})}},
+        {"after an unreadable line", {{"GRAFIC1.DAT", data}, {"GRAFIC3.DAT", crlf_file({"1 1", "x", "2 1e30"})}},
          false},
         {"no curve point: the first data point counts",
-         {{"GRAFIC1.DAT", lines_of({"3.0e25 1"})}, {"GRAFIC3.DAT", ""}},
+         {{"GRAFIC1.DAT", crlf_file({"3.0e25 1"})}, {"GRAFIC3.DAT", ""}},
          true},
-        {"empty data file", {{"GRAFIC1.DAT", ""}, {"GRAFIC3.DAT", lines_of({"1 1.0e30"})}}, false},
+        {"empty data file", {{"GRAFIC1.DAT", ""}, {"GRAFIC3.DAT", crlf_file({"1 1.0e30"})}}, false},
         {"data file starting with a heading",
-         {{"GRAFIC1.DAT", lines_of({"x y", "1 1"})}, {"GRAFIC3.DAT", lines_of({"1 1.0e30"})}},
+         {{"GRAFIC1.DAT", crlf_file({"x y", "1 1"})}, {"GRAFIC3.DAT", crlf_file({"1 1.0e30"})}},
          false},
-        {"no data file", {{"GRAFIC3.DAT", lines_of({"1 1.0e30"})}}, false},
+        {"no data file", {{"GRAFIC3.DAT", crlf_file({"1 1.0e30"})}}, false},
     };
     for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        InputsScene s;
+        ViewerScene s;
         s.memory.graph_options.opt_upper_band = false;  // bands switched off take part all the same
         for (const auto& [name, content] : c.files) s.dir.write(name, content);
         int status = -1;
