@@ -185,25 +185,23 @@ TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
 }
 
 TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
+    // The editor opens over the start-up menus; what it leaves is the bar the user sees.
+    const std::string graph_menu_line = "&Graph: &Graph 2D; [grey] ";
+    const std::string superzoom =
+        "&File: &Print graph (superzoom)...; [grey] Print &window; [grey] &Save...; &Main menu\n"
+        "[grey] &Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n";
+    const std::string other =
+        "&File: [grey] &Print graph (superzoom)...; Print &window; &Save...; &Main menu\n"
+        "&Edit: Select &All; &Copy [Ctrl+Ins]; &Pause\n";
     struct Case {
         CanvasSize canvas;
         int press;
-        std::vector<std::vector<long long>> flags;
-        std::string zoom_label;  // empty: Graph item 2 not renamed
+        const std::string& file_and_edit;
+        std::string zoom_label;
     };
-    const std::vector<std::vector<long long>> superzoom = {
-        {file_menu, file_item::print_window, menu_flag_grey},
-        {file_menu, file_item::save, menu_flag_grey},
-        {edit_menu, whole_menu, menu_flag_grey},
-        {file_menu, file_item::print_superzoom, menu_flag_enable}};
-    const std::vector<std::vector<long long>> other = {
-        {file_menu, file_item::print_window, menu_flag_enable},
-        {file_menu, file_item::save, menu_flag_enable},
-        {edit_menu, whole_menu, menu_flag_enable},
-        {file_menu, file_item::print_superzoom, menu_flag_grey}};
     const Case cases[] = {
-        {superzoom_canvas, dialog_cancel, superzoom, ""},
-        {normal_canvas, dialog_cancel, other, ""},
+        {superzoom_canvas, dialog_cancel, superzoom, "&Zoom"},
+        {normal_canvas, dialog_cancel, other, "&Zoom"},
         {superzoom_canvas, dialog_ok, superzoom, "&Zoom out ( - )"},
         {zoomed_canvas, dialog_ok, other, "&Zoom out ( - )"},
         {small_zoomed_canvas, dialog_ok, other, "&Zoom out ( - )"},
@@ -213,22 +211,13 @@ TEST(EditCaptions, SetsTheMenusByCanvasWidth) {
     for (const auto& c : cases) {
         SCOPED_TRACE("width " + std::to_string(c.canvas.width) + ", button " + std::to_string(c.press));
         ViewerScene scene;
+        scene.start();
         scene.graph_drawn_on(c.canvas);
         scene.platform.dialog_script.push_back({caption_dialog::id, {}, {}, c.press});
 
         edit_captions(scene.viewer);
 
-        std::vector<std::vector<long long>> flags;
-        for (const auto& call : scene.platform.calls_of("set_menu_item_flags")) flags.push_back(call.args);
-        EXPECT_EQ(flags, c.flags);
-        const auto renames = scene.platform.calls_of("set_menu_item_text");
-        if (c.zoom_label.empty()) {
-            EXPECT_TRUE(renames.empty());
-        } else {
-            ASSERT_EQ(renames.size(), 1u);
-            EXPECT_EQ(renames[0],
-                      (PlatformCall{"set_menu_item_text", {graph_menu, graph_item::zoom}, c.zoom_label}));
-        }
+        EXPECT_EQ(scene.menu_bar(), c.file_and_edit + graph_menu_line + c.zoom_label + "; [grey] &Superzoom\n");
     }
 }
 
