@@ -20,6 +20,7 @@
 #include "runtime/checked_math.h"
 #include "runtime/program_exit.h"
 #include "tests/curves/fit_fixtures.h"
+#include "tests/support/math_error_recorder.h"
 #include "tests/support/temp_dir.h"
 
 namespace curvola {
@@ -42,17 +43,6 @@ std::vector<std::string> lines_of(const std::string& text) {
     }
     return lines;
 }
-
-// A math error ends the program, as the viewer's report does.
-class MathErrorEndsProgram {
-public:
-    MathErrorEndsProgram()
-        : previous_(set_math_error_hook([](std::string_view, int) { exit_program(0); })) {}
-    ~MathErrorEndsProgram() { set_math_error_hook(std::move(previous_)); }
-
-private:
-    MathErrorHook previous_;
-};
 
 class CurveBuild : public ::testing::Test {
 protected:
@@ -194,7 +184,7 @@ TEST_F(CurveBuild, FailuresUpToTheFirstWriteKeepEveryCurveFile) {
         std::filesystem::remove(dir.path() / "GRAF2INF.DAT");
         SetUp();
         c.prepare();
-        MathErrorEndsProgram hook;
+        MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
         if (c.failing_file) {
             try {
                 builder.build_curve_files();
@@ -220,7 +210,7 @@ TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
     write_dados();
     dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
     dir.write("inifim.d", "-1 0\r\n41\r\n");
-    MathErrorEndsProgram hook;
+    MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
     EXPECT_THROW(builder.build_curve_files(), ProgramExit);
     expect_new("GRAFIC3.DAT");
     for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
@@ -255,15 +245,10 @@ TEST_F(CurveBuild, InfiniteExponentEndsTheBuildWithItsReport) {
         dir.write("SOAIS.DAD", "1.0000000331813535E+32 0 0\r\n");
         dir.write("iteste.npa", std::string("1\r\n0\r\n        ") + c.formula + "\r\n");
         dir.write("inifim.d", "-1 1\r\n3\r\n");
-        std::vector<std::pair<std::string, int>> reports;
-        const MathErrorHook previous = set_math_error_hook([&](std::string_view name, int kind) {
-            reports.emplace_back(std::string(name), kind);
-            exit_program(0);
-        });
+        MathErrorRecorder recorder(MathErrorRecorder::AfterReport::end_program);
         CurveBuilder fresh;
         EXPECT_THROW(fresh.build_curve_files(), ProgramExit);
-        set_math_error_hook(previous);
-        EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{"exp", c.kind}}));
+        EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, int>>{{"exp", c.kind}}));
         for (const char* name : curve_files) expect_old(name);
         EXPECT_FALSE(dir.exists("AVS"));
     }
@@ -276,7 +261,7 @@ TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpt
     write_dados();
     dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
     dir.write("inifim.d", "-1 0\r\n41\r\n");
-    MathErrorEndsProgram hook;
+    MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
     EXPECT_THROW(builder.build_curve_files(), ProgramExit);
     EXPECT_EQ(lines_of(dir.read("GRAFIC3.DAT")).size(), 41u);
     for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT"}) {

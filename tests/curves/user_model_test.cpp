@@ -106,15 +106,10 @@ TEST(UserModel, MathErrorEndsTheCurveAtThatPoint) {
         write_formula(dir, "        ", c.formula);
         ModelLibrary models;
         std::array<double, 3> y = {7.0, 7.0, 7.0};
-        std::vector<std::pair<std::string, int>> reports;
-        const MathErrorHook previous = set_math_error_hook([&](std::string_view name, int kind) {
-            reports.emplace_back(std::string(name), kind);
-            exit_program(1);
-        });
+        MathErrorRecorder recorder(MathErrorRecorder::AfterReport::end_program);
         EXPECT_THROW(models.evaluate_model_curve(3, 0, ModelParameters{2.0, 0.5, 1.0}, y, c.x),
                      ProgramExit);
-        set_math_error_hook(previous);
-        EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{c.function, c.kind}}));
+        EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, int>>{{c.function, c.kind}}));
         EXPECT_NE(y[0], 7.0);  // the point before it is written
         EXPECT_EQ(y[1], 7.0);
         EXPECT_EQ(y[2], 7.0);
