@@ -263,7 +263,6 @@ bool ScriptedPlatform::dialog_init(int template_id) {
     open_dialog_.template_id = template_id;
     dialog_texts_.clear();
     dialog_states_.clear();
-    dialog_open_ = true;
     return true;
 }
 
@@ -316,7 +315,6 @@ bool ScriptedPlatform::dialog_get_logical(int id) {
 
 void ScriptedPlatform::dialog_release() {
     record("dialog_release");
-    dialog_open_ = false;
 }
 
 void ScriptedPlatform::sleep_ms(int ms) {

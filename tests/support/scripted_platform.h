@@ -172,7 +172,6 @@ private:
     ShownDialog open_dialog_;
     std::map<int, std::string> dialog_texts_;
     std::map<int, bool> dialog_states_;
-    bool dialog_open_ = false;
     int idle_sleeps_ = 0;
 };
 
