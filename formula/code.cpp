@@ -20,7 +20,8 @@ constexpr auto function_names_in_capitals = [] {
     std::array<std::array<char, 6>, expr_function_names.size()> names{};
     for (std::size_t i = 0; i < expr_function_names.size(); ++i) {
         for (std::size_t k = 0; k < expr_function_names[i].size(); ++k) {
-            names[i][k] = static_cast<char>(expr_function_names[i][k] - 'a' + 'A');
+            const char c = expr_function_names[i][k];
+            names[i][k] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
         }
     }
     return names;

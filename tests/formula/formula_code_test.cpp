@@ -2,6 +2,7 @@
 // the stack that the code builder sizes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,12 +31,14 @@ TEST(FormulaCode, OpcodesKeepTheirNumbers) {
 }
 
 TEST(FormulaCode, EveryFunctionIsListedByItsName) {
-    for (const std::string_view name : expr_function_names) {
-        std::string capitals(name);
-        for (char& c : capitals) c = static_cast<char>(c - 'a' + 'A');
+    const std::array<std::string_view, expr_function_names.size()> listed = {
+        "SIN",  "COS",  "TAN",  "ASIN", "ACOS",  "ATAN", "SINH", "COSH", "TANH", "SIND", "COSD",
+        "TAND", "LOG",  "LOG10", "NINT", "ANINT", "AINT", "EXP",  "SQRT", "ABS",  "FLOOR"};
+    for (std::size_t i = 0; i < expr_function_names.size(); ++i) {
+        const std::string name(expr_function_names[i]);
         Formula formula;
-        ASSERT_EQ(compile_formula(formula, std::string(name) + "(x)").status, "ok   ") << name;
-        EXPECT_EQ(formula.listing(), "VAR x, " + capitals);
+        ASSERT_EQ(compile_formula(formula, name + "(x)").status, "ok   ") << name;
+        EXPECT_EQ(formula.listing(), "VAR x, " + std::string(listed[i])) << name;
     }
     EXPECT_EQ(opcode_name(OP_CONST), "CONST");
     EXPECT_EQ(opcode_name(OP_NEG), "NEG");
