@@ -54,7 +54,8 @@ TEST(UserModel, FormulaColumnsAndLetters) {
         {"capital letters", "Y(X) =  ", "A*X+X1", 9.0},
         {"columns 1 to 8 ignored", "x+1000  ", "a*x+x1", 9.0},
         {"parameters beyond the fit", "        ", "g+d", 7.0},
-        {"read whole to column 255", "        ", std::string(200, ' ') + "b", 5.0},
+        {"read whole to column 255", "        ", std::string(246, ' ') + "b", 5.0},
+        {"nothing read past column 255", "        ", "b" + std::string(246, ' ') + "+a", 5.0},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -93,6 +93,14 @@ TEST(FormulaEvaluate, GivesTheExactValues) {
         {"cosd(x)", 0.0, {}, 1.0},
         {"cosd(x)", -180.0, {}, std::cos(-180.0 * pi / 180.0)},
         {"cosd(x)", 60.0, {}, std::cos(60.0 * pi / 180.0)},
+        // Elsewhere the remainder r times pi, then over 180 (r * (pi / 180) differs
+        // in the last bit at 3 and 38); tand takes the angle unreduced times
+        // its own constant (pi / 180 differs at 3, the remainder at 363).
+        {"sind(x)", 3.0, {}, std::sin(3.0 * pi / 180.0)},
+        {"sind(x)", 390.0, {}, std::sin(30.0 * pi / 180.0)},
+        {"cosd(x)", 38.0, {}, std::cos(38.0 * pi / 180.0)},
+        {"tand(x)", 3.0, {}, std::tan(3.0 * 0.017453292519943295)},
+        {"tand(x)", 363.0, {}, std::tan(363.0 * 0.017453292519943295)},
         {"tand(x)", 45.0, {}, std::tan(45.0 * 0.017453292519943295)},
         {"tand(x)", 90.0, {}, std::tan(90.0 * 0.017453292519943295)},
         // Rounding.
