@@ -206,7 +206,7 @@ TEST(WritingFiles, OpenFailsWhereNothingCanBeWritten) {
 // Where no new file can be made beside it, a file that may be written is
 // rewritten in place; one that may not, and a new one, are refused with the reason.
 TEST(WritingFiles, ReadOnlyDirectory) {
-    const int failed = run_without_rights([] {
+    const WithoutRights outcome = run_without_rights([](Expectations& expect) {
         TempDir dir;
         fs::create_directory(dir.path() / "locked");
         dir.write("locked/NOMES", "kept, and longer than what replaces it\r\n");
@@ -214,25 +214,26 @@ TEST(WritingFiles, ReadOnlyDirectory) {
         fs::permissions(dir.path() / "locked/AVS", fs::perms::owner_read);
         fs::permissions(dir.path() / "locked", fs::perms::owner_read | fs::perms::owner_exec);
         const std::string locked = (dir.path() / "locked").string() + "/";
-        int bits = 0;
         try {
             (void)TextWriter::open_or_throw(locked + "probe");
-            bits |= 1;
+            expect.holds(false, "a new file in the read-only directory is refused");
         } catch (const RuntimeFileError& e) {
-            if (e.detail() != "Permission denied") bits |= 2;
+            expect.holds(e.detail() == "Permission denied", "the refusal says \"Permission denied\"");
         }
-        if (TextWriter::open(locked + "avs")) bits |= 4;
+        expect.holds(!TextWriter::open(locked + "avs"), "the read-only AVS is refused");
         std::optional<TextWriter> nomes = TextWriter::open(locked + "nomes");
-        if (!nomes) return bits | 8;
+        expect.holds(nomes.has_value(), "the writable NOMES is opened in place");
+        if (!nomes) return;
         nomes->write_line("\"new\"");
-        if (!nomes->commit()) bits |= 16;
+        expect.holds(nomes->commit(), "NOMES is committed");
         fs::permissions(dir.path() / "locked", fs::perms::owner_all);
-        if (dir.read("locked/NOMES") != "\"new\"\r\n") bits |= 32;
-        if (dir.read("locked/AVS") != "  1\r\n") bits |= 64;
-        if (entries_of(dir.path() / "locked") != std::vector<std::string>{"AVS", "NOMES"}) bits |= 128;
-        return bits;
+        expect.holds(dir.read("locked/NOMES") == "\"new\"\r\n", "NOMES holds the new text only");
+        expect.holds(dir.read("locked/AVS") == "  1\r\n", "AVS is kept");
+        expect.holds(entries_of(dir.path() / "locked") == std::vector<std::string>{"AVS", "NOMES"},
+                     "no other file is left");
     });
-    EXPECT_EQ(failed, 0);
+    if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;
+    EXPECT_EQ(outcome.failures, "");
 }
 
 TEST(Directory, DeleteFilesByNameInEveryCase) {
@@ -306,20 +307,29 @@ TEST(WritingFiles, KilledWritesLeaveNothingOnceTheTargetIsWrittenAgain) {
         ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         if (child == 0) {
+            // The child never returns into the test runner: it waits to be
+            // killed, its writers open.
             std::vector<TextWriter> writers;
-            for (const char* name : targets) {
-                writers.push_back(TextWriter::open_or_throw(name));
-                writers.back().write_line("never committed");
+            try {
+                for (const char* name : targets) {
+                    writers.push_back(TextWriter::open_or_throw(name));
+                    writers.back().write_line("never committed");
+                }
+                (void)::write(ready[1], "x", 1);
+            } catch (...) {
+                ::_exit(3);
             }
-            (void)::write(ready[1], "x", 1);
             for (;;) ::pause();
         }
+        ASSERT_GE(child, 0) << "fork failed";
+        // With its own end closed, the pipe reports a child that failed before it was ready.
+        ::close(ready[1]);
         char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        const ssize_t got = ::read(ready[0], &byte, 1);
+        ::close(ready[0]);
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
-        ::close(ready[0]);
-        ::close(ready[1]);
+        ASSERT_EQ(got, 1) << "the child could not open its writers";
     }
     EXPECT_TRUE(dir.exists("GRAFIC3.DAT.new"));
     // Numbered new files of earlier writers, under another case too.
@@ -429,18 +439,22 @@ TEST(WritingFiles, AFileSizeLimitFailsTheCommitWithItsReason) {
     dir.write("GRAFIC3.DAT", "old\r\n");
     const pid_t child = ::fork();
     if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1024, 1024};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        TextWriter writer = TextWriter::open_or_throw("GRAFIC3.DAT");
-        writer.write(std::string(5000, 'x'));
+        // The child only answers with its status; nothing of it returns into the test runner.
         try {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{1024, 1024};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            TextWriter writer = TextWriter::open_or_throw("GRAFIC3.DAT");
+            writer.write(std::string(5000, 'x'));
             writer.commit_or_throw();
         } catch (const RuntimeFileError& e) {
             ::_exit(std::string(e.what()) == "file cannot be written: GRAFIC3.DAT (File too large)" ? 0 : 1);
+        } catch (...) {
+            ::_exit(3);
         }
         ::_exit(2);
     }
+    ASSERT_GE(child, 0) << "fork failed";
     int status = 0;
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
@@ -468,6 +482,7 @@ TEST(DirectoryLocks, OneHolderAtATime) {
             ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
             ::_exit(4);
         }
+        ASSERT_GE(started, 0) << "fork failed";
         // The pipe reads its end once the child has started the other program.
         ::close(exec_seen[1]);
         char byte = 0;

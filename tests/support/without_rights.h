@@ -184,23 +184,4 @@ inline WithoutRights run_without_rights(const std::function<void(Expectations&)>
     return outcome;
 }
 
-// The earlier form: the body answers with a number, 0 when every expectation
-// held (a bit per failed expectation), and the call returns it; rights that
-// cannot be given up give 100.
-inline int run_without_rights(const std::function<int()>& body) {
-    const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
-        const int bits = body();
-        if (bits != 0) expect.note("bits " + std::to_string(bits));
-    });
-    if (outcome.skipped) {
-        std::fprintf(stderr, "%s\n", outcome.skip_reason.c_str());
-        return 100;
-    }
-    if (outcome.failures.empty()) return 0;
-    std::fprintf(stderr, "%s", outcome.failures.c_str());
-    const std::string prefix = "bits ";
-    if (outcome.failures.rfind(prefix, 0) == 0) return std::stoi(outcome.failures.substr(prefix.size()));
-    return 101;
-}
-
 }  // namespace curvola
