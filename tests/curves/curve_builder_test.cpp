@@ -283,8 +283,14 @@ TEST_F(CurveBuild, KilledBuildsLeaveNothingAfterOneCompleteBuild) {
     for (int round = 0; round < 30; ++round) {
         const pid_t child = ::fork();
         if (child == 0) {
-            for (;;) builder.build_curve_files();
+            // Built until killed; a failed build ends the child, never returns into the test runner.
+            try {
+                for (;;) builder.build_curve_files();
+            } catch (...) {
+            }
+            ::_exit(3);
         }
+        ASSERT_GE(child, 0) << "fork failed";
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
