@@ -15,7 +15,9 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "runtime/text_file.h"
@@ -38,18 +40,28 @@ public:
         std::vector<char*> argv;
         for (std::string& w : words) argv.push_back(w.data());
         argv.push_back(nullptr);
+        // The environment is made here: between fork and exec only calls that
+        // are safe there.
+        std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen"};
+        for (char** e = environ; *e; ++e) {
+            if (std::string_view(*e).starts_with("QT_QPA_PLATFORM=")) continue;
+            environment.emplace_back(*e);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
         const std::string dir = directory.string(), out = output.string();
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         pid_ = ::fork();
         if (pid_ == 0) {
-            // Only calls that are safe between fork and exec.
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0 || ::dup2(fd, 1) < 0 || ::chdir(dir.c_str()) != 0) ::_exit(120);
             const rlimit limit{file_size_limit, file_size_limit};
             if (file_size_limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(121);
-            ::execv(argv[0], argv.data());
+            ::execve(argv[0], argv.data(), envp.data());
             ::_exit(122);
         }
+        // A program that could not be started has ended at once.
+        if (pid_ < 0) finish_unstarted();
     }
     ~Process() {
         if (running()) kill();
@@ -66,7 +78,8 @@ public:
     }
 
     // The exit status, -1 for a program that did not end in time (it is then
-    // killed), 1000 + n for one ended by signal n.
+    // killed), -2 for one that could not be started, 1000 + n for one ended
+    // by signal n.
     int wait() {
         const auto deadline = std::chrono::steady_clock::now() + 120s;
         while (running()) {
@@ -88,6 +101,10 @@ public:
     }
 
 private:
+    void finish_unstarted() {
+        done_ = true;
+        status_ = -2;
+    }
     void finish(int status) {
         done_ = true;
         status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
@@ -114,6 +131,19 @@ std::map<std::string, std::pair<std::string, long long>> snapshot(const fs::path
     return out;
 }
 
+// The directory once two snapshots taken 250 ms apart agree (longer than
+// any pause of start-up).
+std::map<std::string, std::pair<std::string, long long>> settled_snapshot(const fs::path& directory) {
+    auto last = snapshot(directory);
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    for (;;) {
+        std::this_thread::sleep_for(250ms);
+        auto now = snapshot(directory);
+        if (now == last || std::chrono::steady_clock::now() > deadline) return now;
+        last = std::move(now);
+    }
+}
+
 bool wait_for_file(const fs::path& path, Process& process) {
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!fs::exists(path)) {
@@ -127,10 +157,10 @@ TEST(ProgramProcesses, ASecondProgramInTheSameDirectoryEndsWithoutTouchingIt) {
     TempDir work(false), logs(false);
     const fs::path directory = fs::canonical(work.path());
     Process first(CURVOLA_PROGRAM, {}, directory, logs.path() / "first.txt");
-    // Start-up creates the missing curve files, the last of them after the lock is taken.
+    // Start-up creates the missing curve files, the last of them after the lock
+    // is taken; then the directory stays as it is while the program waits.
     ASSERT_TRUE(wait_for_file(directory / "PREDICT_INF.DAT", first)) << read_file(logs.path() / "first.txt");
-    std::this_thread::sleep_for(200ms);
-    const auto before = snapshot(directory);
+    const auto before = settled_snapshot(directory);
 
     Process second(CURVOLA_PROGRAM_WITH_ANSWERS, {"viewer"}, directory, logs.path() / "second.txt");
     EXPECT_EQ(second.wait(), 1);
