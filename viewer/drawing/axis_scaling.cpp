@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
@@ -145,26 +146,28 @@ void write_values(std::string& text, const TickValues& values, std::int32_t coun
 // The scratch files give the numbers their text form on the way through a
 // file. Where the directory cannot be written (a read-only folder of results)
 // the same text makes the round trip in memory, so the graph is still drawn.
-bool write_scratch(const std::string& name, const std::string& text) {
+ScratchText write_scratch(const std::string& name, std::string text) {
+    ScratchText scratch{name, std::move(text), false};
     std::optional<TextWriter> writer = TextWriter::open(name);
-    if (!writer) return false;
-    writer->write(text);
-    return writer->commit();
+    if (writer) {
+        writer->write(scratch.text);
+        scratch.written = writer->commit();
+    }
+    return scratch;
 }
 
-TextReader read_scratch(const std::string& name, bool written, const std::string& text) {
-    if (written) return TextReader::open_or_throw(name, OpenMode::must_exist);
-    return TextReader::from_string(text, name);
+TextReader read_scratch(const ScratchText& scratch) {
+    if (scratch.written) return TextReader::open_or_throw(scratch.name, OpenMode::must_exist);
+    return TextReader::from_string(scratch.text, scratch.name);
 }
 
 }  // namespace
 
 float round_tick_step(float r, const std::string& file_name) {
-    const std::string line = format_exponent(r, 1) + "\r\n";
-    const bool written = write_scratch(file_name, line);
+    const ScratchText scratch = write_scratch(file_name, format_exponent(r, 1) + "\r\n");
     float step = 0.0f;
     {
-        TextReader reader = read_scratch(file_name, written, line);
+        TextReader reader = read_scratch(scratch);
         reader.require(reader.read_fixed_real(7, step));
     }
     delete_files(file_name);
@@ -255,16 +258,16 @@ int x_label_digits(int width, bool axes_equal_option) {
     return width == small_canvas.width ? 4 : 5;
 }
 
-void write_tick_values(ScalingState& s, int x_digits) {
-    s.tick_value_text.clear();
-    write_values(s.tick_value_text, s.x.tick_values, s.x.tick_count, x_digits);
-    write_values(s.tick_value_text, s.y.tick_values, s.y.tick_count, 5);
-    s.tick_value_file = write_scratch("maxmin", s.tick_value_text);
+ScratchText write_tick_values(const ScalingState& s, int x_digits) {
+    std::string text;
+    write_values(text, s.x.tick_values, s.x.tick_count, x_digits);
+    write_values(text, s.y.tick_values, s.y.tick_count, 5);
+    return write_scratch("maxmin", std::move(text));
 }
 
-void read_tick_labels(ScalingState& s) {
+void read_tick_labels(ScalingState& s, const ScratchText& tick_values) {
     {
-        TextReader reader = read_scratch("maxmin", s.tick_value_file, s.tick_value_text);
+        TextReader reader = read_scratch(tick_values);
         read_texts(reader, s.x_tick_labels, s.x.tick_count);
         read_texts(reader, s.y_tick_labels, s.y.tick_count);
     }

@@ -36,10 +36,17 @@ void scale_axes(ScalingState& scaling, const PlotArea& area);
 // Digits of the x tick labels: 2 with axes 1 : 1, 4 on a canvas 640 wide, else 5.
 int x_label_digits(int width, bool axes_equal_option);
 
+// A text on its way through a scratch file of the directory, and whether the
+// file holds it; in a directory that cannot be written it stays in memory.
+struct ScratchText {
+    std::string name;
+    std::string text;
+    bool written = false;
+};
+
 // The two halves of making the tick labels: the values are written to
 // "maxmin", and later read back as texts, after which the file is deleted.
-// In a directory that cannot be written the text stays in memory instead.
-void write_tick_values(ScalingState& scaling, int x_digits);
-void read_tick_labels(ScalingState& scaling);
+ScratchText write_tick_values(const ScalingState& scaling, int x_digits);
+void read_tick_labels(ScalingState& scaling, const ScratchText& tick_values);
 
 }  // namespace curvola

@@ -22,9 +22,10 @@ void draw_graph(Viewer& viewer) {
     scale_axes(m.scaling, area);
 
     platform.set_color_index(0);
-    write_tick_values(m.scaling, x_label_digits(width, viewer.axes_equal_option));
+    const ScratchText tick_values =
+        write_tick_values(m.scaling, x_label_digits(width, viewer.axes_equal_option));
     draw_axis_lines(platform, area, scaling);
-    read_tick_labels(m.scaling);
+    read_tick_labels(m.scaling, tick_values);
     select_label_font(platform, width);
     ask_equal_scales(viewer);
     for (Axis axis : {Axis::x, Axis::y})

@@ -64,9 +64,6 @@ struct ScalingState {
     // Label texts, each blank-padded to 12 characters.
     TickLabels x_tick_labels{};
     TickLabels y_tick_labels{};
-    // The tick values as written for the labels, and whether "maxmin" holds them.
-    std::string tick_value_text;
-    bool tick_value_file = false;
 
     // The equal-scales question: its answer (kept for the whole run) and the
     // scales before it was applied.

@@ -237,9 +237,10 @@ TEST(TickLabels, ThroughTheScratchFile) {
     TempDir dir;
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        write_tick_values(c.scaling, x_label_digits(c.width, c.axes_equal));
+        const ScratchText tick_values =
+            write_tick_values(c.scaling, x_label_digits(c.width, c.axes_equal));
         EXPECT_EQ(dir.read("maxmin"), c.file);
-        read_tick_labels(c.scaling);
+        read_tick_labels(c.scaling, tick_values);
         EXPECT_FALSE(dir.exists("maxmin"));
         for (std::size_t k = 0; k < c.x_labels.size(); ++k)
             EXPECT_EQ(c.scaling.x_tick_labels[k], c.x_labels[k]) << "x label " << k + 1;
