@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "resources/dialog_ids.h"
+
 namespace curvola {
 
 // Configuration of the graphics window; -1 lets the platform choose. After
@@ -63,8 +65,6 @@ enum class DialogLogical {
     state,    // a check box's checked state
     enabled,  // whether the control is enabled
 };
-inline constexpr int dialog_ok = 1;
-inline constexpr int dialog_cancel = 2;
 
 // Standard palette colours as 0xRRGGBB.
 inline constexpr std::uint32_t standard_palette[16] = {

@@ -5,7 +5,10 @@
 
 namespace curvola {
 
-// OK is control 1 and Cancel control 2 in every dialog.
+// OK and Cancel have the same ids in every dialog; running a dialog gives the
+// id of the button that ended it.
+inline constexpr int dialog_ok = 1;
+inline constexpr int dialog_cancel = 2;
 
 // The caption editor: one edit box per caption.
 namespace caption_dialog {

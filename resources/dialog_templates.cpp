@@ -29,8 +29,8 @@ DialogTemplate caption_editor_template() {
                 {caption_dialog::function_line, K::edit_box, "", 43, 111, 181, 12},
                 {-1, K::group_box, "", 40, 9, 247, 35},
                 {-1, K::group_box, "", 40, 46, 247, 35},
-                {1, K::push_button, "&OK", 237, 88, 50, 14},
-                {2, K::push_button, "&Cancel", 237, 109, 50, 14},
+                {dialog_ok, K::push_button, "&OK", 237, 88, 50, 14},
+                {dialog_cancel, K::push_button, "&Cancel", 237, 109, 50, 14},
             }};
 }
 
@@ -43,8 +43,8 @@ DialogTemplate settings_template() {
                 {settings_dialog::extrapolate, K::check_box, "E&xtrapolate: Interval and Number of Points", 41, 62, 152, 10},
                 {settings_dialog::different_colors, K::check_box, "&Lines: Different Colors", 41, 76, 90, 9},
                 {settings_dialog::axes_equal, K::check_box, "Si&ze of the Axes -> 1 : 1", 41, 90, 110, 9},
-                {1, K::push_button, "&OK", 181, 124, 50, 14},
-                {2, K::push_button, "&Cancel", 19, 124, 50, 14},
+                {dialog_ok, K::push_button, "&OK", 181, 124, 50, 14},
+                {dialog_cancel, K::push_button, "&Cancel", 19, 124, 50, 14},
                 {-1, K::group_box, "Decision", 7, 3, 233, 141},
                 {-1, K::icon, "CHILDICON", 113, 117, 20, 20},
             }};
@@ -58,8 +58,8 @@ DialogTemplate extrapolation_template() {
                 {extrapolation_dialog::new_initial_x, K::edit_box, "", 46, 35, 80, 12},
                 {extrapolation_dialog::new_final_x, K::edit_box, "", 170, 35, 80, 12},
                 {extrapolation_dialog::point_count, K::edit_box, "", 104, 64, 49, 12},
-                {1, K::push_button, "&OK", 194, 92, 50, 14},
-                {2, K::push_button, "&Cancel", 25, 92, 50, 14},
+                {dialog_ok, K::push_button, "&OK", 194, 92, 50, 14},
+                {dialog_cancel, K::push_button, "&Cancel", 25, 92, 50, 14},
                 {-1, K::group_box, "Extrapolation", 7, 3, 253, 108},
                 {-1, K::label, "Initial", 12, 31, 17, 8},
                 {-1, K::label, "Final", 138, 31, 16, 8},
@@ -79,8 +79,8 @@ DialogTemplate options_template() {
                 {options_dialog::grid, K::check_box, "&Show Grid", 33, 19, 49, 10},
                 {options_dialog::function_colors, K::check_box, "&Lines: Different Colors", 33, 34, 85, 10},
                 {options_dialog::axes_equal, K::check_box, "Si&ze of the Axes -> 1 : 1", 33, 49, 91, 10},
-                {1, K::push_button, "&OK", 119, 77, 50, 14},
-                {2, K::push_button, "&Cancel", 17, 77, 50, 14},
+                {dialog_ok, K::push_button, "&OK", 119, 77, 50, 14},
+                {dialog_cancel, K::push_button, "&Cancel", 17, 77, 50, 14},
                 {-1, K::group_box, "Decision", 7, 3, 173, 94},
                 {-1, K::icon, "FRAMEICON", 81, 69, 20, 20},
             }};

@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include "platform/qt/latin1.h"
+#include "resources/dialog_ids.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
 
@@ -217,11 +218,11 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     }
     // No button is the default: Enter presses the focused button, and is OK anywhere else.
     auto* button = qobject_cast<QPushButton*>(focusWidget());
-    if (!button) button = qobject_cast<QPushButton*>(control(1));
+    if (!button) button = qobject_cast<QPushButton*>(control(dialog_ok));
     if (button && button->isEnabled()) button->click();
     event->accept();
 }
 
-void TemplateDialog::reject() { done(2); }
+void TemplateDialog::reject() { done(dialog_cancel); }
 
 }  // namespace curvola
