@@ -21,6 +21,12 @@ inline std::string_view default_y_axis_title(const GraphMemory& memory) {
                                                                              : "Y axis (Uy)";
 }
 
+// The lengths of the captions' fields: the title, legend and x-axis title lines
+// share one; the y-axis title and the function line have their own.
+inline constexpr std::size_t caption_length = 180;
+inline constexpr std::size_t y_axis_title_length = 80;
+inline constexpr std::size_t function_line_length = 256;
+
 // The seven captions in the order of the captions file's lines, with the
 // lengths of their fields and the edit boxes of the caption dialog that show them.
 struct CaptionField {
@@ -29,10 +35,13 @@ struct CaptionField {
     int control_id;
 };
 inline constexpr CaptionField caption_fields[] = {
-    {&Captions::title_line_1, 180, caption_dialog::title_line_1},  {&Captions::title_line_2, 180, caption_dialog::title_line_2},
-    {&Captions::legend_line_1, 180, caption_dialog::legend_line_1}, {&Captions::legend_text, 180, caption_dialog::legend_text},
-    {&Captions::x_axis_title, 180, caption_dialog::x_axis_title},  {&Captions::y_axis_title, 80, caption_dialog::y_axis_title},
-    {&Captions::function_line, 256, caption_dialog::function_line},
+    {&Captions::title_line_1, caption_length, caption_dialog::title_line_1},
+    {&Captions::title_line_2, caption_length, caption_dialog::title_line_2},
+    {&Captions::legend_line_1, caption_length, caption_dialog::legend_line_1},
+    {&Captions::legend_text, caption_length, caption_dialog::legend_text},
+    {&Captions::x_axis_title, caption_length, caption_dialog::x_axis_title},
+    {&Captions::y_axis_title, y_axis_title_length, caption_dialog::y_axis_title},
+    {&Captions::function_line, function_line_length, caption_dialog::function_line},
 };
 
 }  // namespace curvola

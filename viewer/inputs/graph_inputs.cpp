@@ -13,6 +13,7 @@
 #include "runtime/text_file.h"
 #include "viewer/inputs/point_files.h"
 #include "viewer/inputs/inputs.h"
+#include "viewer/captions/caption_text.h"
 #include "viewer/captions/captions.h"
 #include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
@@ -22,8 +23,6 @@ namespace curvola {
 namespace {
 
 constexpr int legend_value_digits = 4;
-// Characters kept of the legend line.
-constexpr std::size_t legend_length = 180;
 constexpr std::size_t max_kept_fitted_values = 7;  // the legend never shows more
 
 // Line 1 of "iteste.npa" (two integers) and its whole line 2; failed reads keep the values.
@@ -136,7 +135,7 @@ void read_fitted_values(FunctionDescription& d, std::string& legend) {
     }
     for (int header = 0; header < 5; ++header) {
         std::string line;
-        if (results->read_line(line) == ReadStatus::ok) legend = cut_to_field(line, legend_length);
+        if (results->read_line(line) == ReadStatus::ok) legend = cut_to_field(line, caption_length);
     }
     d.fitted_values.clear();
     std::int32_t count = 0;
@@ -151,7 +150,7 @@ void read_fitted_values(FunctionDescription& d, std::string& legend) {
     if (count > 7)
         legend = "Many parameters ...";
     else if (count >= 1)
-        legend = cut_to_field(compose_legend(d.fitted_values), legend_length);
+        legend = cut_to_field(compose_legend(d.fitted_values), caption_length);
 }
 
 }  // namespace
