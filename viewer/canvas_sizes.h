@@ -30,10 +30,11 @@ constexpr CanvasKind canvas_kind(int width) {
     return CanvasKind::other;
 }
 
-// Whether the zoom items offer to zoom out.
-constexpr bool zoomed_or_superzoomed(int width) {
+// The Graph menu's zoom item on a canvas of that width: it offers to zoom out
+// of a zoomed or superzoomed graph.
+constexpr const char* zoom_item_text(int width) {
     const CanvasKind kind = canvas_kind(width);
-    return kind == CanvasKind::zoomed || kind == CanvasKind::superzoomed;
+    return kind == CanvasKind::zoomed || kind == CanvasKind::superzoomed ? "&Zoom out ( - )" : "&Zoom in ( + )";
 }
 
 }  // namespace curvola

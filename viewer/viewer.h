@@ -2,6 +2,7 @@
 // The graph viewer: the variables its routines share and its entry points.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "curves/curve_builder.h"
 #include "platform/platform.h"
@@ -65,5 +66,10 @@ private:
     bool math_hook_installed_ = false;
     MathErrorHook previous_math_hook_;
 };
+
+// A notice with OK under the title "Attention", as the program shows its notices.
+inline int show_attention(Platform& platform, std::string_view text) {
+    return platform.show_message_box(text, "Attention", MessageBoxType::ok_exclamation);
+}
 
 }  // namespace curvola

@@ -24,6 +24,7 @@
 #include "platform/qt/frame_window.h"
 #include "platform/qt/latin1.h"
 #include "platform/qt/template_dialog.h"
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
 #include "resources/dialog_templates.h"
@@ -48,9 +49,7 @@ constexpr int min_canvas_height = 480, max_canvas_height = 1801;
 QString child_title(const std::string& title) {
     std::string_view text(title);
     if (auto nul = text.find('\0'); nul != std::string_view::npos) text = text.substr(0, nul);
-    if (auto end = text.find_last_not_of(' '); end != std::string_view::npos) text = text.substr(0, end + 1);
-    else text = {};
-    return latin1(text);
+    return latin1(without_trailing_blanks(text));
 }
 
 // Keeps user input away from the program during a pause. Unlike an event loop

@@ -70,14 +70,12 @@ void edit_captions(Viewer& viewer) {
     }
 
     for (const CaptionField& field : caption_fields)
-        captions.*field.text =
-            std::string(without_trailing_blanks(platform.dialog_get_text(field.control_id, field.length)));
+        captions.*field.text = cut_to_field(platform.dialog_get_text(field.control_id, field.length), field.length);
     platform.dialog_release();
     viewer.shell_open_tutorial();
 
     set_menus_by_width(platform, width);
-    platform.set_menu_item_text(graph_menu, graph_item::zoom,
-                                zoomed_or_superzoomed(width) ? "&Zoom out ( - )" : "&Zoom in ( + )");
+    platform.set_menu_item_text(graph_menu, graph_item::zoom, zoom_item_text(width));
 
     write_edited_captions(viewer);
     // No defaults here: a caption whose reading fails keeps the dialog's text.

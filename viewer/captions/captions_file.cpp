@@ -78,7 +78,7 @@ CaptionsStatus read_captions(Viewer& viewer) {
         std::string text;
         status = reader->read_text(text, field.length);
         if (status == ReadStatus::ok)
-            viewer.graph_memory.captions.*field.text = std::string(without_trailing_blanks(text));
+            viewer.graph_memory.captions.*field.text = cut_to_field(text, field.length);
     }
     return status == ReadStatus::ok ? CaptionsStatus::ok : CaptionsStatus::read_failed;
 }

@@ -122,7 +122,7 @@ void draw_axis_lines(Platform& p, const PlotArea& a, const ScalingState& s) {
 
 bool select_label_font(Platform& platform, int width) {
     if (canvas_kind(width) == CanvasKind::superzoomed)
-        return select_font_chain(platform, large_font_heights);
+        return select_large_font(platform);
     return select_font_chain(platform, {16, 17, 15, 15, 15});
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/platform.h"
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/viewer.h"
@@ -14,9 +15,8 @@ constexpr float max_ratio_asked = 5.0f;
 }
 
 std::string equal_scales_message(float x_scale, float y_scale) {
-    std::string scales = format_free_real(x_scale) + "and " + format_free_real(y_scale);
-    scales.erase(scales.find_last_not_of(' ') + 1);
-    return "The x and y scales are:" + scales +
+    const std::string scales = format_free_real(x_scale) + "and " + format_free_real(y_scale);
+    return "The x and y scales are:" + std::string(without_trailing_blanks(scales)) +
            ".\n\n     Do you want to impose the same value for both?"
            "\n\n     Suggestion: answer yes just for contour of maps.";
 }

@@ -18,5 +18,6 @@ bool select_font_chain(Platform& platform, const FaceHeights& heights);
 // The large font of the prompt, of the superzoom canvas's wait text and of its
 // tick labels.
 inline constexpr FaceHeights large_font_heights = {43, 46, 40, 40, 40};
+inline bool select_large_font(Platform& platform) { return select_font_chain(platform, large_font_heights); }
 
 }  // namespace curvola

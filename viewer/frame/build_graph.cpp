@@ -1,6 +1,7 @@
 // The graph builder's frame: the prologue, the three modes, and the steps of
 // a build in order.
 #include "viewer/canvas_sizes.h"
+#include "viewer/drawing/font_chain.h"
 #include "viewer/inputs/curve_request.h"
 #include "viewer/frame/window_setup.h"
 #include "viewer/inputs/inputs.h"
@@ -48,8 +49,7 @@ void Viewer::build_graph() {
     p.set_menu_item_text(graph_menu, graph_item::superzoom,
                          canvas_kind(width) == CanvasKind::superzoomed ? "&Superzoom out ( - )"
                                                                        : "&Superzoom in ( + )");
-    p.set_menu_item_text(graph_menu, graph_item::zoom,
-                         zoomed_or_superzoomed(width) ? "&Zoom out ( - )" : "&Zoom in ( + )");
+    p.set_menu_item_text(graph_menu, graph_item::zoom, zoom_item_text(width));
 
     // A redraw after a zoom works from the values the last full build left.
     if (build_mode != BuildMode::redraw_from_memory) {

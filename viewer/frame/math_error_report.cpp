@@ -37,8 +37,7 @@ std::string math_error_message(std::string_view name, int name_length, int kind)
 }
 
 void report_math_error(Viewer& viewer, std::string_view name, int kind) {
-    viewer.platform.show_message_box(math_error_message(name, static_cast<int>(name.size()), kind), "Attention",
-                                     MessageBoxType::ok_exclamation);
+    show_attention(viewer.platform, math_error_message(name, static_cast<int>(name.size()), kind));
     viewer.platform.exit_program(0);
     // A platform's exit_program never returns; this keeps the promise should one do so.
     curvola::exit_program(0);

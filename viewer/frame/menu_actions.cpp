@@ -29,10 +29,6 @@ void set_main_menus(Platform& platform, int flags) {
     platform.set_menu_item_flags(graph_menu, whole_menu, flags);
 }
 
-void show_attention(Platform& platform, std::string_view text) {
-    platform.show_message_box(text, "Attention", MessageBoxType::ok_exclamation);
-}
-
 }  // namespace
 
 void Viewer::on_graph_2d(bool) {

@@ -8,9 +8,11 @@
 #include "runtime/fixed_text.h"
 #include "runtime/text_file.h"
 #include "viewer/canvas_sizes.h"
+#include "viewer/drawing/font_chain.h"
 #include "viewer/frame/window_setup.h"
 #include "viewer/inputs/point_files.h"
 #include "viewer/frame/math_error_report.h"
+#include "viewer/inputs/inputs.h"
 #include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
@@ -140,13 +142,7 @@ void Viewer::load_graph_files() {
     }
 
     // With data points the graph builder checks the recomputed curves instead.
-    if (grafic1_empty && bounds.out_of_range()) {
-        platform.show_message_box(
-            "Values out of the range from -1.0e+25 up to 1.0e+25. Modify its units and try again!", "Attention",
-            MessageBoxType::ok_exclamation);
-        shell_open_tutorial();
-        platform.exit_program(0);
-    }
+    if (grafic1_empty && bounds.out_of_range()) end_out_of_range(*this, "Modify its units and try again!");
 }
 
 }  // namespace curvola

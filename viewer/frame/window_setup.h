@@ -4,7 +4,6 @@
 
 #include "platform/platform.h"
 #include "viewer/canvas_sizes.h"
-#include "viewer/drawing/font_chain.h"
 
 namespace curvola {
 
@@ -26,8 +25,5 @@ inline void reset_window_config(WindowConfig& config, int x_pixels, int y_pixels
     config.title = plot_window_title();
     config.font_size = -1;
 }
-
-// The large font of the prompt and of the superzoom canvas's wait text.
-inline bool select_large_font(Platform& platform) { return select_font_chain(platform, large_font_heights); }
 
 }  // namespace curvola

@@ -2,6 +2,7 @@
 // request file, the call of the curve computation and its done marker.
 #include "viewer/inputs/curve_request.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -9,9 +10,10 @@
 #include <type_traits>
 
 #include "resources/dialog_ids.h"
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
-#include "viewer/frame/window_setup.h"
+#include "viewer/drawing/font_chain.h"
 #include "viewer/inputs/inputs.h"
 #include "viewer/viewer.h"
 
@@ -23,11 +25,9 @@ constexpr std::size_t field_length = 256;
 constexpr std::int32_t default_point_count = 41;
 constexpr std::int32_t max_point_count = 500;
 
-bool all_blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
-
 template <class T>
 bool read_field(const std::string& text, T& value) {
-    if (all_blank(text)) return false;
+    if (without_trailing_blanks(text).empty()) return false;
     TextReader reader = TextReader::from_string(text);
     T read_value{};
     if (reader.read({read_value}) != ReadStatus::ok) return false;
@@ -39,8 +39,8 @@ bool read_field(const std::string& text, T& value) {
     return true;
 }
 
-void show_attention(Viewer& viewer, std::string_view text) {
-    viewer.platform.show_message_box(text, "Attention", MessageBoxType::ok_exclamation);
+void show_attention_then_shell(Viewer& viewer, std::string_view text) {
+    show_attention(viewer.platform, text);
     viewer.shell_open_tutorial();
 }
 
@@ -138,11 +138,11 @@ void run_extrapolation(Viewer& viewer) {
             return;
         }
         if (const char* problem = request_problem(m.extrapolation_request, d)) {
-            show_attention(viewer, problem);
+            show_attention_then_shell(viewer, problem);
             continue;
         }
         if (!compute_curves(viewer))
-            show_attention(viewer,
+            show_attention_then_shell(viewer,
                            "Extrapolation with problems !  The original (or the last) graph will be presented.");
         return;
     }
@@ -159,12 +159,7 @@ void default_curve_request(Viewer& viewer) {
 
 }  // namespace
 
-void decimal_comma_to_point(std::string& text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    if (end == std::string::npos) return;
-    for (std::size_t i = 0; i <= end; ++i)
-        if (text[i] == ',') text[i] = '.';
-}
+void decimal_comma_to_point(std::string& text) { std::replace(text.begin(), text.end(), ',', '.'); }
 
 void write_curve_request(float initial_x, float final_x, std::int32_t point_count) {
     TextWriter request = TextWriter::open_or_throw("inifim.d");

@@ -2,6 +2,7 @@
 // program with a message before anything is drawn.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "viewer/inputs/point_files.h"
 #include "viewer/inputs/inputs.h"
@@ -26,13 +27,14 @@ void check_graph_range(Viewer& viewer) {
         if (count > 0) bounds.widen(PointExtremes::of(x, y, count));
     }
 
-    if (bounds.out_of_range()) {
-        p.show_message_box(
-            "Values out of the range from -1.0e+25 up to 1.0e+25. Modify the initial conditions and try again!",
-            "Attention", MessageBoxType::ok_exclamation);
-        viewer.shell_open_tutorial();
-        p.exit_program(0);
-    }
+    if (bounds.out_of_range()) end_out_of_range(viewer, "Modify the initial conditions and try again!");
+}
+
+void end_out_of_range(Viewer& viewer, std::string_view advice) {
+    show_attention(viewer.platform,
+                   "Values out of the range from -1.0e+25 up to 1.0e+25. " + std::string(advice));
+    viewer.shell_open_tutorial();
+    viewer.platform.exit_program(0);
 }
 
 }  // namespace curvola
