@@ -1,5 +1,7 @@
 #include <cmath>
+#include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,10 @@
 #include "runtime/numbers.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/viewer_scene.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/axis_scaling.h"
+#include "viewer/drawing/coordinates.h"
+#include "viewer/drawing/drawing.h"
 
 namespace curvola {
 namespace {
@@ -136,6 +141,9 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
         {"y all 3.3e38", Axis::y, big, big, 11, big, largest, 424},
         // Widened to the largest value, the flat range reaches to 0.
         {"y all -largest", Axis::y, -largest, -largest, 22, -largest, 0, 65},
+        // Abscissae all 3e38: the flat range widens to 1.5e38 .. infinity.
+        {"x 1.5e38 to infinity", Axis::x, 1.5e38f, std::numeric_limits<float>::infinity(), 11, 1.5e38f,
+         largest, 160},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -154,6 +162,48 @@ TEST(ScaleAxis, RangesNearTheLargestFloatGiveTwoFiniteTicksAndAPositiveScale) {
         EXPECT_TRUE(std::isfinite(a.scale) && a.scale > 0) << a.scale;
         EXPECT_EQ(a.axis_line, c.axis_line);
     }
+}
+
+// The labels stand at major ticks spaced evenly from edge to edge of the plot
+// area; the value of label k must map onto tick k, on every canvas, for ranges
+// of any size and sign (where single-precision ticks are evenly spaced: the
+// range is not lost in the digits of its values).
+TEST(ScaleAxis, EachTickValueMapsToItsMajorTick) {
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<double> exponent(-30, 30), unit(-1, 1);
+    const PlotArea areas[] = {compute_plot_area(small_canvas.width, small_canvas.height, false),
+                              normal_plot_area,
+                              compute_plot_area(superzoom_canvas.width, superzoom_canvas.height, true)};
+    TempDir dir;
+    int checked = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float lo = static_cast<float>(unit(random) * std::pow(10.0, exponent(random)));
+        const float size = static_cast<float>(std::fabs(unit(random)) * std::pow(10.0, exponent(random)));
+        // A third of the ranges start at 0 or cross it.
+        const float hi = i % 3 == 0 ? size : lo + size;
+        if (!(hi > lo) || static_cast<double>(hi) - lo < 1e-4 * std::max(std::fabs(lo), std::fabs(hi))) continue;
+        for (const PlotArea& area : areas) {
+            for (Axis axis : {Axis::x, Axis::y}) {
+                const AxisScale a = scale_axis(axis, lo, hi, area);
+                const AxisMap map = axis_map(a, axis, area);
+                const int first = axis == Axis::x ? area.left : area.bottom;
+                const int last = axis == Axis::x ? area.right : area.top;
+                // An axis through 0 is pinned at the pixel of its line across, which
+                // is truncated: its values may lie up to a pixel beside their ticks.
+                const double tolerance = a.axis_case == AxisCase::both ? 1.001 : 0.001;
+                for (int k = 0; k < a.tick_count; ++k) {
+                    const double tick = first + static_cast<double>(last - first) * k / (a.tick_count - 1);
+                    const double value_at = map.position(a.tick_values[static_cast<std::size_t>(k)]);
+                    ASSERT_NEAR(value_at, tick, tolerance)
+                        << (axis == Axis::x ? "x " : "y ") << lo << " to " << hi << ", tick " << k
+                        << " of " << a.tick_count << ", axis case " << static_cast<int>(a.axis_case)
+                        << " sub-case " << a.sub_case << ", area " << area.left << " " << area.right;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000);  // the ranges were not all skipped
 }
 
 TEST(ScaleAxes, XBeforeYIntoGraphMemory) {
