@@ -48,6 +48,10 @@ public:
     // How many steps one evaluation runs: the opcodes less the folded leaves.
     std::size_t step_count() const { return evaluator_.step_count(); }
 
+    // The field of a variable name: a compile compares the first `name_length`
+    // characters of each name, less their trailing blanks.
+    static constexpr std::size_t name_length = 10;
+
     // Deepest nesting of parenthesised groups that a compile accepts.
     static constexpr int max_nesting = max_group_nesting;
 
