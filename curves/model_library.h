@@ -31,10 +31,6 @@ inline std::vector<std::string> padded_model_variable_names() {
     return names;
 }
 
-// Replaces "A" to "Z" by "a" to "z" within the text up to its last non-blank
-// character; every other character stays.
-void to_lower_ascii(std::string& text);
-
 class ModelLibrary {
 public:
     ModelLibrary();
