@@ -101,14 +101,13 @@ public:
     // An operator or a function, taking its operands from the code before it.
     void apply(std::int32_t opcode);
 
-    int depth() const { return depth_; }  // values on the stack after the code so far
     PostfixCode take() { return std::move(code_); }
 
 private:
     void emit(std::int32_t opcode, int stack_effect);
 
     PostfixCode code_;
-    int depth_ = 0;
+    int depth_ = 0;  // values on the stack after the code so far
 };
 
 }  // namespace curvola

@@ -63,14 +63,12 @@ void Evaluator::load(const PostfixCode& code, std::size_t variable_count, bool f
     variable_count_ = variable_count;
     stack_.assign(static_cast<std::size_t>(code.stack_size), 0.0);
     lower_code(code, folding);
-    loaded_ = true;
 }
 
 void Evaluator::clear() {
     steps_.clear();
     stack_.clear();
     variable_count_ = 0;
-    loaded_ = false;
 }
 
 void Evaluator::lower_code(const PostfixCode& code, bool folding) {
@@ -122,7 +120,7 @@ std::string Evaluator::listing(std::span<const std::string> variable_names) cons
 }
 
 double Evaluator::run(std::span<const double> values) {
-    if (!loaded_ || values.size() < variable_count_) {
+    if (!loaded() || values.size() < variable_count_) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     // The top entry is kept in `top`, out of memory, so that each opcode's

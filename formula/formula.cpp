@@ -42,10 +42,6 @@ void Formula::expr_tokenize(const std::string& text) {
              std::to_string(close_count) + " \")\"");
         return;
     }
-    if (expr_tokens_.empty()) {
-        fail("the formula is empty");
-        return;
-    }
 
     ParseResult parsed = parse_formula(expr_tokens_, expr_bound_names_);
     if (!parsed.failure.empty()) {

@@ -35,7 +35,6 @@ public:
     void set_folding(bool on);
 
     // What the last compile produced, for inspection.
-    const std::string& status() const { return expr_status_; }
     // Why the last compile failed: what was expected where, or which limit was
     // hit; empty after a successful compile.
     const std::string& failure_reason() const { return failure_reason_; }
