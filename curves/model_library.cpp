@@ -16,13 +16,6 @@ constexpr std::size_t formula_first_column = 9;  // columns 1 to 8 never reach t
 
 }  // namespace
 
-void to_lower_ascii(std::string& text) {
-    const std::size_t length = without_trailing_blanks(text).size();
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
-    }
-}
-
 ModelLibrary::ModelLibrary()
     : user_formula_text_(formula_line_length, ' '),
       expr_variable_names_(padded_model_variable_names()),

@@ -22,20 +22,14 @@ inline constexpr std::array<std::string_view, 12> model_variable_names = {
     "x", "x1", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
 static_assert(model_variable_names.size() == 2 + std::tuple_size_v<ModelParameters>);
 
-// The compiler is given each name blank-padded to a field of 10 characters.
-inline constexpr std::size_t model_variable_name_length = 10;
-
+// The compiler is given each name blank-padded to the field of a name.
 inline std::vector<std::string> padded_model_variable_names() {
     std::vector<std::string> names;
     for (const std::string_view name : model_variable_names) {
-        names.push_back(padded_to(name, model_variable_name_length));
+        names.push_back(padded_to(name, Formula::name_length));
     }
     return names;
 }
-
-// Replaces "A" to "Z" by "a" to "z" within the text up to its last non-blank
-// character; every other character stays.
-void to_lower_ascii(std::string& text);
 
 class ModelLibrary {
 public:

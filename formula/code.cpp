@@ -47,19 +47,30 @@ std::string constant_text(double value) {
     return ec == std::errc() ? std::string(text, end) : std::string("?");
 }
 
+void append_listing_entry(std::string& listing, std::string_view name, const ListedOperand& operand,
+                          std::span<const std::string> variable_names) {
+    if (!listing.empty()) listing += ", ";
+    listing += name;
+    if (operand.kind == ListedOperand::Kind::constant) {
+        listing += ' ';
+        listing += constant_text(operand.constant);
+    } else if (operand.kind == ListedOperand::Kind::variable && operand.variable < variable_names.size()) {
+        listing += ' ';
+        listing += without_trailing_blanks(variable_names[operand.variable]);
+    }
+}
+
 std::string code_listing(const PostfixCode& code, std::span<const std::string> variable_names) {
     std::string listing;
     std::size_t next_constant = 0;
     for (const std::int32_t opcode : code.opcodes) {
-        if (!listing.empty()) listing += ", ";
-        listing += opcode_name(opcode);
+        ListedOperand operand;
         if (opcode == OP_CONST && next_constant < code.constants.size()) {
-            listing += ' ';
-            listing += constant_text(code.constants[next_constant++]);
-        } else if (is_variable_opcode(opcode) && variable_index(opcode) < variable_names.size()) {
-            listing += ' ';
-            listing += without_trailing_blanks(variable_names[variable_index(opcode)]);
+            operand = {.kind = ListedOperand::Kind::constant, .constant = code.constants[next_constant++]};
+        } else if (is_variable_opcode(opcode)) {
+            operand = {.kind = ListedOperand::Kind::variable, .variable = variable_index(opcode)};
         }
+        append_listing_entry(listing, opcode_name(opcode), operand, variable_names);
     }
     return listing;
 }

@@ -84,6 +84,22 @@ struct PostfixCode {
     int stack_size = 0;             // values on the stack at the deepest point of a run
 };
 
+// What an entry of a listing shows after its name: nothing, a constant, or
+// the variable at an index of the names.
+struct ListedOperand {
+    enum class Kind { none, constant, variable };
+    Kind kind = Kind::none;
+    double constant = 0.0;
+    std::size_t variable = 0;
+};
+
+// Appends one entry to a listing: ", " after an earlier entry, then `name`,
+// then, after a blank, the operand: a constant by constant_text, a variable by
+// its name in `variable_names` (trailing blanks dropped); nothing for a
+// variable beyond those names.
+void append_listing_entry(std::string& listing, std::string_view name, const ListedOperand& operand,
+                          std::span<const std::string> variable_names);
+
 // "VAR a, VAR b, NEG, VAR x, MUL, EXP, MUL": each opcode by its name, a
 // constant by its value and a variable by its name in `variable_names`
 // (trailing blanks dropped); empty for empty code.
@@ -101,14 +117,13 @@ public:
     // An operator or a function, taking its operands from the code before it.
     void apply(std::int32_t opcode);
 
-    int depth() const { return depth_; }  // values on the stack after the code so far
     PostfixCode take() { return std::move(code_); }
 
 private:
     void emit(std::int32_t opcode, int stack_effect);
 
     PostfixCode code_;
-    int depth_ = 0;
+    int depth_ = 0;  // values on the stack after the code so far
 };
 
 }  // namespace curvola

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "runtime/checked_math.h"
-#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 
 namespace curvola {
@@ -63,14 +62,12 @@ void Evaluator::load(const PostfixCode& code, std::size_t variable_count, bool f
     variable_count_ = variable_count;
     stack_.assign(static_cast<std::size_t>(code.stack_size), 0.0);
     lower_code(code, folding);
-    loaded_ = true;
 }
 
 void Evaluator::clear() {
     steps_.clear();
     stack_.clear();
     variable_count_ = 0;
-    loaded_ = false;
 }
 
 void Evaluator::lower_code(const PostfixCode& code, bool folding) {
@@ -101,28 +98,22 @@ void Evaluator::lower_code(const PostfixCode& code, bool folding) {
 std::string Evaluator::listing(std::span<const std::string> variable_names) const {
     std::string listing;
     for (const Step& step : steps_) {
-        if (!listing.empty()) listing += ", ";
-        if (step.op < STEP_VAR) {
-            listing += opcode_name(step.op);
-        } else {
-            listing += folded_step_names[step.op - STEP_VAR];
+        const std::string_view name =
+            step.op < STEP_VAR ? opcode_name(step.op) : folded_step_names[step.op - STEP_VAR];
+        ListedOperand operand;
+        if (step.op == OP_CONST || (step.op >= STEP_ADD_CONST && step.op <= STEP_POW_CONST)) {
+            operand = {.kind = ListedOperand::Kind::constant, .constant = step.constant};
+        } else if (step.op == STEP_VAR || step.op >= STEP_ADD_VAR) {
+            operand = {.kind = ListedOperand::Kind::variable,
+                       .variable = static_cast<std::size_t>(step.variable)};
         }
-        const bool takes_constant =
-            step.op == OP_CONST || (step.op >= STEP_ADD_CONST && step.op <= STEP_POW_CONST);
-        const bool takes_variable = step.op == STEP_VAR || step.op >= STEP_ADD_VAR;
-        if (takes_constant) {
-            listing += ' ';
-            listing += constant_text(step.constant);
-        } else if (takes_variable && static_cast<std::size_t>(step.variable) < variable_names.size()) {
-            listing += ' ';
-            listing += without_trailing_blanks(variable_names[static_cast<std::size_t>(step.variable)]);
-        }
+        append_listing_entry(listing, name, operand, variable_names);
     }
     return listing;
 }
 
 double Evaluator::run(std::span<const double> values) {
-    if (!loaded_ || values.size() < variable_count_) {
+    if (!loaded() || values.size() < variable_count_) {
         return std::numeric_limits<double>::quiet_NaN();
     }
     // The top entry is kept in `top`, out of memory, so that each opcode's

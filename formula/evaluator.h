@@ -18,7 +18,9 @@ public:
     void load(const PostfixCode& code, std::size_t variable_count, bool folding);
     // Drops the loaded code: every run gives NaN.
     void clear();
-    bool loaded() const { return loaded_; }
+    // The code of a formula holds at least one operand, so loaded code has
+    // at least one step.
+    bool loaded() const { return !steps_.empty(); }
 
     // The value of the loaded code at `values`, one per variable. Without
     // loaded code, or with fewer values than variables, the result is a quiet
@@ -50,7 +52,6 @@ private:
     std::vector<Step> steps_;
     std::vector<double> stack_;
     std::size_t variable_count_ = 0;
-    bool loaded_ = false;
 };
 
 }  // namespace curvola

@@ -1,18 +1,11 @@
 #include "formula/formula.h"
 
-#include <string_view>
 #include <utility>
 
 #include "formula/tokens.h"
 #include "runtime/fixed_text.h"
 
 namespace curvola {
-
-namespace {
-
-constexpr std::size_t bound_name_length = 10;
-
-}  // namespace
 
 void Formula::expr_compile(std::string& text, const std::vector<std::string>& variable_names,
                            std::string& status) {
@@ -29,8 +22,7 @@ void Formula::expr_bind_and_compile(const std::string& text,
                                     const std::vector<std::string>& names) {
     expr_bound_names_.clear();
     for (const std::string& name : names) {
-        expr_bound_names_.emplace_back(
-            without_trailing_blanks(std::string_view(name).substr(0, bound_name_length)));
+        expr_bound_names_.push_back(cut_to_field(name, name_length));
     }
     expr_tokenize(text);
 }
@@ -48,10 +40,6 @@ void Formula::expr_tokenize(const std::string& text) {
     if (open_count != close_count) {
         fail("unbalanced parentheses: " + std::to_string(open_count) + " \"(\" and " +
              std::to_string(close_count) + " \")\"");
-        return;
-    }
-    if (expr_tokens_.empty()) {
-        fail("the formula is empty");
         return;
     }
 

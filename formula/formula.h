@@ -35,7 +35,6 @@ public:
     void set_folding(bool on);
 
     // What the last compile produced, for inspection.
-    const std::string& status() const { return expr_status_; }
     // Why the last compile failed: what was expected where, or which limit was
     // hit; empty after a successful compile.
     const std::string& failure_reason() const { return failure_reason_; }
@@ -47,6 +46,10 @@ public:
     std::string step_listing() const { return evaluator_.listing(expr_bound_names_); }
     // How many steps one evaluation runs: the opcodes less the folded leaves.
     std::size_t step_count() const { return evaluator_.step_count(); }
+
+    // The field of a variable name: a compile compares the first `name_length`
+    // characters of each name, less their trailing blanks.
+    static constexpr std::size_t name_length = 10;
 
     // Deepest nesting of parenthesised groups that a compile accepts.
     static constexpr int max_nesting = max_group_nesting;

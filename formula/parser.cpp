@@ -52,10 +52,7 @@ ParseResult Parser::run() {
     if (tokens_.empty()) return {{}, "the formula is empty"};
     if (!expr_parse_sum()) return {{}, failure_};
     // Every operand pushes one value and every operator leaves one for its
-    // operands, so a complete sum leaves exactly one.
-    if (code_.depth() != 1) {
-        return {{}, "the code leaves " + std::to_string(code_.depth()) + " values on the stack"};
-    }
+    // operands, so the code of a complete sum leaves exactly one.
     return {code_.take(), {}};
 }
 

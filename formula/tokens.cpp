@@ -10,10 +10,8 @@
 namespace curvola {
 
 void prepare_operators_and_case(std::string& text) {
+    to_lower_ascii(text);
     const std::size_t n = without_trailing_blanks(text).size();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (text[i] >= 'A' && text[i] <= 'Z') text[i] = static_cast<char>(text[i] - 'A' + 'a');
-    }
     std::size_t out = 0;
     for (std::size_t i = 0; i < n; ++out) {
         if (text[i] == '*' && i + 1 < n && text[i + 1] == '*') {

@@ -1,7 +1,7 @@
 #pragma once
 // The package's files and dialogs hold texts in fixed, blank-padded fields;
 // the program holds them without their trailing blanks. These helpers make and
-// undo the padding at that boundary.
+// undo the padding at that boundary, and fold the case of such a text.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,6 +32,13 @@ inline std::string padded_to_at_least(std::string_view text, std::size_t length)
     std::string out(text);
     if (out.size() < length) out.resize(length, ' ');
     return out;
+}
+
+// Replaces "A" to "Z" by "a" to "z"; every other byte stays.
+inline void to_lower_ascii(std::string& text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
 }
 
 }  // namespace curvola

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "tests/support/temp_dir.h"
 

@@ -15,9 +15,8 @@ struct CompileResult {
     std::string status;  // as returned, all 5 characters
 };
 
-inline CompileResult compile_formula(Formula& formula, const std::string& formula_text,
-                                     std::size_t width = 255) {
-    std::string text = padded_to_at_least(formula_text, width);
+inline CompileResult compile_formula(Formula& formula, const std::string& formula_text) {
+    std::string text = padded_to_at_least(formula_text, 255);
     std::string status;
     formula.expr_compile(text, padded_model_variable_names(), status);
     return {std::string(without_trailing_blanks(text)), status};

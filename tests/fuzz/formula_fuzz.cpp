@@ -1,17 +1,44 @@
 // Any text of up to 255 characters is compiled as a formula; when it compiles
-// it is evaluated with fixed values.
+// it is evaluated with fixed values, once with the evaluator folding leaves
+// into their operators and once without: both must give the same value (the
+// same bits, or NaN both times) and the same math-error reports.
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "curves/model_library.h"
 #include "formula/formula.h"
 #include "runtime/checked_math.h"
 
+namespace {
+
+// The reports of the evaluation running now, as "name:kind;" entries.
+std::string reports;
+
+struct Evaluation {
+    double value;
+    std::string reports;
+};
+
+Evaluation evaluate(curvola::Formula& formula, const double (&values)[12]) {
+    reports.clear();
+    const double value = formula.expr_evaluate(values);
+    return {value, reports};
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool hook_installed = [] {
-        curvola::set_math_error_hook([](std::string_view, int) {});
+        curvola::set_math_error_hook([](std::string_view name, int kind) {
+            reports.append(name);
+            reports += ':' + std::to_string(kind) + ';';
+        });
         return true;
     }();
     (void)hook_installed;
@@ -24,8 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     formula.expr_compile(text, padded, status);
     if (status.rfind("ok", 0) == 0) {
         const double values[12] = {1.5, 1.5, 2.0, 0.5, 1.5, 0.1, -3.0, 0.0, 7.0, 1e300, -1e-300, 4.0};
-        volatile double y = formula.expr_evaluate(values);
-        (void)y;
+        const Evaluation folded = evaluate(formula, values);
+        formula.set_folding(false);
+        const Evaluation plain = evaluate(formula, values);
+        const bool same_value =
+            std::bit_cast<std::uint64_t>(folded.value) == std::bit_cast<std::uint64_t>(plain.value) ||
+            (std::isnan(folded.value) && std::isnan(plain.value));
+        if (!same_value || folded.reports != plain.reports) std::abort();
     }
     return 0;
 }
