@@ -13,6 +13,7 @@
 #include "resources/dialog_ids.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
@@ -24,14 +25,6 @@
 namespace curvola {
 
 // --- fixtures -------------------------------------------------------------------
-
-// A path from the top of the source tree.
-inline std::filesystem::path source_path(const std::string& relative) {
-    return std::filesystem::path(CURVOLA_SOURCE_DIR) / relative;
-}
-
-// One of the sample directories a user can open the program in.
-inline std::filesystem::path example_dir(const std::string& name) { return source_path("examples/" + name); }
 
 // The plot areas of the normal and the superzoomed canvas.
 inline constexpr PlotArea normal_plot_area{160, 729, 65, 424};

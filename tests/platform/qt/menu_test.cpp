@@ -19,6 +19,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/menu_positions.h"
@@ -106,7 +107,7 @@ bool prompt_drawn(const QtPlatform& platform) {
 TEST(QtMenus, StartUpGivesTheProgramsMenusAndAFinishedGraphItsOwn) {
     qt_test::application();
     TempDir dir;
-    dir.copy_from(std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / "histogram");
+    dir.copy_from(example_dir("histogram"));
     QtPlatform platform;
     QGuiApplication::clipboard()->clear();
     auto bar = [&platform] { return describe(*platform.frame().menuBar()); };

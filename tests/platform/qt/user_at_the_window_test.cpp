@@ -23,7 +23,10 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "tests/support/viewer_scene.h"
+#include "runtime/text_file.h"
+#include "tests/support/example_dir.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {

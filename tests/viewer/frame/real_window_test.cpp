@@ -16,6 +16,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"
@@ -70,7 +71,7 @@ TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
 TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
     qt_test::application();
     TempDir dir;
-    dir.copy_from(std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / "function-graph");
+    dir.copy_from(example_dir("function-graph"));
     QtPlatform platform;
     std::vector<int> dialogs;
     std::vector<std::string> messages;
