@@ -359,14 +359,12 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
         CanvasView* view = session.platform.frame().canvas_view();
         if (!view->isVisible()) return;
         const QImage shown = view->grab().toImage();
-        const std::size_t white = qt_test::pixels_of(shown, 0xFFFFFF).size();
-        const std::size_t black = qt_test::pixels_of(shown, 0x000000).size();
-        // The prompt is a line of black text on white.
-        if (session.active_item("&Graph 2D") && black > 0 && white > black) {
+        if (session.active_item("&Graph 2D") && qt_test::prompt_drawn(shown)) {
             prompt_seen = true;
             close_as_the_window_manager_does(session.platform.frame());
             return;
         }
+        const std::size_t white = qt_test::pixels_of(shown, 0xFFFFFF).size();
         white_shares.push_back(static_cast<double>(white) / static_cast<double>(shown.width() * shown.height()));
     });
     EXPECT_EQ(status, 0);

@@ -39,14 +39,8 @@ int run_viewer(QtPlatform& platform, const std::function<void()>& step,
         step, where);
 }
 
-const std::string start_up_table =
-    "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n1.3 &Save... [grey]\n"
-    "1.4 &Main menu [on]\n"
-    "2 &Edit [grey]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [on]\n"
-    "3 &Graph [on]\n3.1 &Graph 2D [on]\n3.2 &Zoom [grey]\n3.3 &Superzoom [grey]\n";
-
 TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
-    const std::string& table = start_up_table;
+    const std::string& table = qt_test::start_up_bar;
     qt_test::application();
     TempDir dir;
     QtPlatform platform;
@@ -90,7 +84,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
             return;
         }
         if (modal) return;
-        if (stage == Stage::starting && describe(*platform.frame().menuBar()) == start_up_table) {
+        if (stage == Stage::starting && describe(*platform.frame().menuBar()) == qt_test::start_up_bar) {
             stage = Stage::building;
             find_item(platform, "&Graph 2D")->trigger();
         } else if (stage == Stage::building && find_item(platform, "&Text") && !dialogs.empty() &&
