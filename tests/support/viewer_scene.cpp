@@ -25,12 +25,6 @@ std::vector<std::string> lines_of(const std::string& content) {
     return lines;
 }
 
-std::string blank_padded(std::string_view text, std::size_t length) {
-    std::string out(text);
-    out.resize(length, ' ');
-    return out;
-}
-
 // --- the scene ------------------------------------------------------------------
 
 ViewerScene::ViewerScene(const std::filesystem::path& fixture, CanvasSize screen)
