@@ -7,6 +7,18 @@
 
 namespace curvola {
 
+FolderFiles files_in(const std::filesystem::path& folder) {
+    FolderFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        files[entry.path().filename().string()] = content.str();
+    }
+    return files;
+}
+
 TempDir::TempDir(bool enter) : entered_(enter) {
     std::random_device rd;
     auto base = std::filesystem::temp_directory_path();

@@ -1,9 +1,14 @@
 #pragma once
 // A fresh temporary directory that a test works in; removed afterwards.
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace curvola {
+
+// The plain files of a folder: name to content, bytes as they are.
+using FolderFiles = std::map<std::string, std::string>;
+FolderFiles files_in(const std::filesystem::path& folder);
 
 class TempDir {
 public:

@@ -3,7 +3,6 @@
 // drawing, the start-up seen on screen.
 #include <atomic>
 #include <fstream>
-#include <map>
 #include <vector>
 
 #include <QAction>
@@ -47,17 +46,6 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-std::map<std::string, std::string> files_of(const std::filesystem::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.is_regular_file()) out[entry.path().filename().string()] = file_text(entry.path());
-    return out;
-}
 
 // A session of the program in a copy of an example, with the frame watched
 // from inside its own event loops, every few milliseconds.
@@ -178,7 +166,7 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
     // The title typed, alone, in the captions file and in the graph's captions.
     const std::vector<std::string> captions = [&] {
         std::vector<std::string> lines;
-        std::istringstream in(file_text(session.dir.path() / "NOMES"));
+        std::istringstream in(session.dir.read("NOMES"));
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }();
@@ -210,7 +198,7 @@ class CloseDuringAnAction : public testing::TestWithParam<CloseCase> {};
 TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
     const CloseCase& c = GetParam();
     UserSession session("decay-fit");
-    const auto files_before = files_of(session.dir.path());
+    const auto files_before = files_in(session.dir.path());
     enum class Stage { starting, building, built, zooming, closed } stage = Stage::starting;
     int pause_ticks = 0;
     QImage at_close;
@@ -255,7 +243,7 @@ TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
     EXPECT_EQ(session.dialogs, c.during_zoom ? (std::vector<int>{settings_dialog::id, caption_dialog::id})
                                              : (std::vector<int>{settings_dialog::id}));
     // Files the action had not rewritten are as they were; the ones it wrote end with a whole line.
-    for (const auto& [name, text] : files_of(session.dir.path())) {
+    for (const auto& [name, text] : files_in(session.dir.path())) {
         auto before = files_before.find(name);
         if (before != files_before.end() && before->second == text) continue;
         EXPECT_TRUE(!text.empty() && text.back() == '\n') << name << " is not whole";
