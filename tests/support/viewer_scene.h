@@ -107,9 +107,8 @@ public:
     // Points the captions file into a folder that does not exist.
     void make_captions_unreachable();
 
-    // The lines of a file of the directory, its name matched without regard
-    // to case as the program's own files are; LF or CR LF ends a line.
-    std::vector<std::string> lines(const std::string& name) const;
+    // The lines of a file of the directory (see TempDir::lines).
+    std::vector<std::string> lines(const std::string& name) const { return dir.lines(name); }
     // The templates of the dialogs shown, in order.
     std::vector<int> dialog_ids() const;
     // How many calls of `op` were made.

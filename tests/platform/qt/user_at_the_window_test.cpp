@@ -2,7 +2,6 @@
 // dialogs, the frame closed through the window system in the middle of a
 // drawing, the start-up seen on screen.
 #include <atomic>
-#include <fstream>
 #include <vector>
 
 #include <QAction>
@@ -22,7 +21,6 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "runtime/text_file.h"
 #include "tests/support/example_dir.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/menu_positions.h"
@@ -164,21 +162,14 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
     EXPECT_EQ(title_seen_selected, "Title");
     EXPECT_FALSE(initial_seen_selected.isEmpty());
     // The title typed, alone, in the captions file and in the graph's captions.
-    const std::vector<std::string> captions = [&] {
-        std::vector<std::string> lines;
-        std::istringstream in(session.dir.read("NOMES"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }();
+    const std::vector<std::string> captions = session.dir.lines("NOMES");
     ASSERT_FALSE(captions.empty());
     const std::string& first = captions.front();
     EXPECT_EQ(first.substr(0, first.find_last_not_of(" \"\r") + 1), "\"My graph") << first;
     const std::string& title = session.viewer.graph_memory.captions.title_line_1;
     EXPECT_EQ(title.substr(0, title.find_last_not_of(' ') + 1), "My graph");
     // The extrapolation typed over the old values: 60 points from 0.25 to 11.
-    std::ifstream curve(session.dir.path() / resolve_file_name("GRAFIC3.DAT"));
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(curve, line);) rows.push_back(line);
+    const std::vector<std::string> rows = session.dir.lines("GRAFIC3.DAT");
     ASSERT_EQ(rows.size(), 60u);
     EXPECT_EQ(rows.front().substr(0, 13), "0.2500000E+00");
     EXPECT_EQ(rows.back().substr(0, 13), "0.1100000E+02");
