@@ -22,6 +22,7 @@
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/example_dir.h"
+#include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
@@ -49,27 +50,14 @@ void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), t
 // from inside its own event loops, every few milliseconds.
 class UserSession {
 public:
-    explicit UserSession(const std::string& example) {
-        dir.copy_from(example_dir(example));
-        QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
-        poll_.setInterval(3);
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the program never ended";
-            stalled = true;
-            QCoreApplication::exit(99);
-        });
-    }
+    explicit UserSession(const std::string& example) { dir.copy_from(example_dir(example)); }
 
     // Runs the program; `on_tick` answers what it sees. The exit status.
     int run(std::function<void()> on_tick) {
-        on_tick_ = std::move(on_tick);
-        poll_.start();
-        watchdog_.start(30000);
-        const int status = platform.run([this](Platform&) { viewer.viewer_main(); });
-        poll_.stop();
-        watchdog_.stop();
-        return status;
+        return qt_test::run_journey(
+            platform, [this](Platform&) { viewer.viewer_main(); },
+            [this, on_tick = std::move(on_tick)] { tick(on_tick); }, [this] { return answered(); },
+            {.step_ms = 3, .stall_ms = 30000}, &stalled);
     }
 
     QAction* active_item(const char* text) { return qt_test::find_item(platform, text, true); }
@@ -81,20 +69,23 @@ public:
     QtPlatform platform;
     Viewer viewer{platform};
     std::vector<int> dialogs;  // the templates the user answered, in order
-    bool stalled = false;
+    bool stalled = false;      // the program never ended: the watchdog ended the loop
 
 private:
-    void tick() {
+    void tick(const std::function<void()>& on_tick) {
         if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
             box->accept();
             return;
         }
-        on_tick_();
+        on_tick();
     }
-
-    QTimer poll_, watchdog_;
-    std::function<void()> on_tick_;
+    // How far the user came, for a session that stalls.
+    std::string answered() const {
+        std::string out = "dialogs answered [";
+        for (std::size_t k = 0; k < dialogs.size(); ++k) out += (k ? " " : "") + std::to_string(dialogs[k]);
+        return out + "]";
+    }
 };
 
 // Answers the settings dialog with its check boxes as they are and the caption

@@ -111,15 +111,18 @@ TEST(RealWindow, AStalledJourneyFailsInsteadOfHoldingTheRun) {
     TempDir dir;
     QtPlatform platform;
     int steps = 0;
+    bool stalled = false;
     EXPECT_NONFATAL_FAILURE(qt_test::run_journey(
                                 platform,
                                 [](Platform& p) {
                                     Viewer viewer(p);
                                     viewer.viewer_main();
                                 },
-                                [&] { ++steps; }, [] { return std::string("the idle loop"); }, {5, 300}),
+                                [&] { ++steps; }, [] { return std::string("the idle loop"); }, {5, 300},
+                                &stalled),
                             "the journey stalled after 300 ms at the idle loop, with no dialog open");
     EXPECT_GT(steps, 0);
+    EXPECT_TRUE(stalled);
 }
 
 }  // namespace
