@@ -339,7 +339,11 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(prompt_seen);
-    ASSERT_GT(white_shares.size(), 5u) << "the start-up pauses were not seen";
+    // How many looks fit into start-up depends on the machine. At least one
+    // always does: the program hands its window calls to this thread one at a
+    // time and pauses before it draws the prompt, so the poll gets its turn
+    // first. Without a look the test would pass having checked nothing.
+    ASSERT_FALSE(white_shares.empty()) << "the start-up pauses were not seen";
     for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
 }
 
