@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
 
@@ -216,11 +217,6 @@ TEST(FreeFormReading, FixedField) {
     }
 }
 
-std::string padded(std::string text, std::size_t length) {
-    text.resize(length, ' ');
-    return text;
-}
-
 TEST(TextReading, OneText) {
     struct Case {
         const char* what;
@@ -254,7 +250,7 @@ TEST(TextReading, OneText) {
         SCOPED_TRACE(c.what);
         std::string text = "before";
         EXPECT_EQ(TextReader::from_string(c.content).read_text(text, c.length), c.status);
-        EXPECT_EQ(text, c.status == ok ? padded(c.text, c.length) : c.text);
+        EXPECT_EQ(text, c.status == ok ? padded_to(c.text, c.length) : c.text);
     }
 }
 
@@ -269,7 +265,7 @@ TEST(TextReading, SevenCaptionsInTurn) {
     for (int k = 0; k < 7; ++k) {
         std::string text;
         ASSERT_EQ(reader.read_text(text, lengths[k]), ok) << k;
-        EXPECT_EQ(text, padded(expected[k], lengths[k])) << k;
+        EXPECT_EQ(text, padded_to(expected[k], lengths[k])) << k;
     }
     std::string eighth = "kept";
     EXPECT_EQ(reader.read_text(eighth, 10), eof);

@@ -311,7 +311,7 @@ TEST(BadInput, EveryByteValueInAFormula) {
 // refuses. That user may not be able to read the checkout, so the example is
 // read first.
 TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
-    const FixtureFiles example = read_fixture(example_dir("decay-fit"));
+    const FolderFiles example = files_in(example_dir("decay-fit"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
         ViewerScene s;
         write_fixture(s.dir, example);
@@ -336,7 +336,7 @@ TEST(BadInput, AReadOnlyCurveFileEndsTheBuildAndKeepsTheFiles) {
 }
 
 TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
-    const FixtureFiles example = read_fixture(example_dir("function-graph"));
+    const FolderFiles example = files_in(example_dir("function-graph"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
         ViewerScene s;
         write_fixture(s.dir, example);
@@ -364,7 +364,7 @@ TEST(BadInput, AStartDirectoryThatCannotBeWrittenStillDrawsTheGraph) {
 // A captions file that may be written in a directory that may not: the
 // caption editor's OK still reaches it.
 TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
-    const FixtureFiles example = read_fixture(example_dir("function-graph"));
+    const FolderFiles example = files_in(example_dir("function-graph"));
     const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
         ViewerScene s;
         write_fixture(s.dir, example);

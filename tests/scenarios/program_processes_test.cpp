@@ -11,8 +11,6 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -114,19 +112,18 @@ private:
     int status_ = -1;
 };
 
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Every entry with its content and its time of last change.
+// Every entry with its content (empty for one that is not a plain file) and
+// its time of last change.
 std::map<std::string, std::pair<std::string, long long>> snapshot(const fs::path& directory) {
+    const FolderFiles contents = files_in(directory);
     std::map<std::string, std::pair<std::string, long long>> out;
     for (const auto& entry : fs::directory_iterator(directory)) {
         struct stat st {};
         ::stat(entry.path().c_str(), &st);
-        out[entry.path().filename().string()] = {read_file(entry.path()),
-                                                  st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
+        const std::string name = entry.path().filename().string();
+        const auto content = contents.find(name);
+        out[name] = {content == contents.end() ? std::string() : content->second,
+                     st.st_mtim.tv_sec * 1'000'000'000LL + st.st_mtim.tv_nsec};
     }
     return out;
 }
@@ -159,12 +156,12 @@ TEST(ProgramProcesses, ASecondProgramInTheSameDirectoryEndsWithoutTouchingIt) {
     Process first(CURVOLA_PROGRAM, {}, directory, logs.path() / "first.txt");
     // Start-up creates the missing curve files, the last of them after the lock
     // is taken; then the directory stays as it is while the program waits.
-    ASSERT_TRUE(wait_for_file(directory / "PREDICT_INF.DAT", first)) << read_file(logs.path() / "first.txt");
+    ASSERT_TRUE(wait_for_file(directory / "PREDICT_INF.DAT", first)) << logs.read("first.txt");
     const auto before = settled_snapshot(directory);
 
     Process second(CURVOLA_PROGRAM_WITH_ANSWERS, {"viewer"}, directory, logs.path() / "second.txt");
     EXPECT_EQ(second.wait(), 1);
-    const std::string said = read_file(logs.path() / "second.txt");
+    const std::string said = logs.read("second.txt");
     EXPECT_EQ(said, "message: Curvola is already running in the directory\n" + directory.string() +
                         "\nThis one ends now.\n");
     EXPECT_EQ(snapshot(directory), before);
@@ -176,10 +173,10 @@ TEST(ProgramProcesses, ASecondProgramInTheSameDirectoryEndsWithoutTouchingIt) {
     // And the next program works there.
     Process third(CURVOLA_PROGRAM_WITH_ANSWERS, {"viewer"}, directory, logs.path() / "third.txt");
     const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (read_file(logs.path() / "third.txt").empty() && third.running() &&
+    while (logs.read("third.txt").empty() && third.running() &&
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(read_file(logs.path() / "third.txt").substr(0, 8), "entered\n");
+    EXPECT_EQ(logs.read("third.txt").substr(0, 8), "entered\n");
     EXPECT_TRUE(third.running());
 }
 
@@ -188,7 +185,7 @@ TEST(ProgramProcesses, AFileSizeLimitEndsTheWriteWithItsReason) {
     Process writer(CURVOLA_PROGRAM_WITH_ANSWERS, {"write", "GRAFIC3.DAT", "100000"}, work.path(),
                    logs.path() / "out.txt", 4096);
     EXPECT_EQ(writer.wait(), 2);
-    EXPECT_EQ(read_file(logs.path() / "out.txt"),
+    EXPECT_EQ(logs.read("out.txt"),
               "message: Run-time error: file cannot be written\nFile: GRAFIC3.DAT\nFile too large\n");
     // Nothing half written stays behind.
     EXPECT_TRUE(fs::is_empty(work.path()));

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <fstream>
 #include <vector>
 
 #include "platform/qt/frame_window.h"
@@ -80,17 +79,11 @@ TEST(RealWindowJourney, FullBuildOfTheDecayFit) {
     EXPECT_EQ(dialogs, (std::vector<int>{settings_dialog::id, extrapolation_dialog::id, caption_dialog::id}));
 
     // The curve files of the request.
-    auto lines = [&](const char* name) {
-        std::ifstream in(dir.path() / resolve_file_name(name));
-        std::vector<std::string> out;
-        for (std::string line; std::getline(in, line);) out.push_back(line);
-        return out;
-    };
-    auto curve = lines("GRAFIC3.DAT");
+    const std::vector<std::string> curve = dir.lines("GRAFIC3.DAT");
     ASSERT_EQ(curve.size(), 60u);
     EXPECT_EQ(curve.front().substr(0, 13), "0.2500000E+00");
     EXPECT_EQ(curve.back().substr(0, 13), "0.1100000E+02");
-    EXPECT_EQ(lines("Predict_sup.dat").size(), 60u);
+    EXPECT_EQ(dir.lines("Predict_sup.dat").size(), 60u);
 
     // The picture: the plot frame, a data point and a curve pixel are not white.
     const QImage& image = platform.canvas().image();

@@ -23,10 +23,12 @@ struct JourneyLimits {
 };
 
 // Runs `entry` in `platform` until the program ends; returns its exit status.
-// `where` tells how far the journey came, for the failure of one that stalls.
+// `where` tells how far the journey came, for the failure of one that stalls;
+// `stalled`, when given, is set to whether it did.
 inline int run_journey(QtPlatform& platform, std::function<void(Platform&)> entry,
                        const std::function<void()>& step, const std::function<std::string()>& where = {},
-                       JourneyLimits limits = {}) {
+                       JourneyLimits limits = {}, bool* stalled = nullptr) {
+    if (stalled) *stalled = false;
     QTimer poll;
     poll.setInterval(limits.step_ms);
     QObject::connect(&poll, &QTimer::timeout, step);
@@ -34,6 +36,7 @@ inline int run_journey(QtPlatform& platform, std::function<void(Platform&)> entr
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [&] {
         poll.stop();
+        if (stalled) *stalled = true;
         std::string open = "no dialog";
         if (QWidget* modal = QApplication::activeModalWidget())
             open = std::string(modal->metaObject()->className()) + " \"" + modal->windowTitle().toStdString() +

@@ -5,7 +5,21 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "runtime/text_file.h"
+
 namespace curvola {
+
+FolderFiles files_in(const std::filesystem::path& folder) {
+    FolderFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        files[entry.path().filename().string()] = content.str();
+    }
+    return files;
+}
 
 TempDir::TempDir(bool enter) : entered_(enter) {
     std::random_device rd;
@@ -46,6 +60,16 @@ std::string TempDir::read(const std::string& name) const {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<std::string> TempDir::lines(const std::string& name) const {
+    std::ifstream in(resolve_file_name((path_ / name).string()), std::ios::binary);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(line);
+    }
+    return out;
 }
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }

@@ -1,7 +1,5 @@
 #include "tests/support/viewer_scene.h"
 
-#include <sstream>
-
 #include "runtime/text_file.h"
 #include "viewer/drawing/axis_scaling.h"
 #include "viewer/drawing/coordinates.h"
@@ -23,12 +21,6 @@ std::vector<std::string> lines_of(const std::string& content) {
         lines.push_back(content.substr(start, end - start));
     if (start < content.size()) lines.push_back(content.substr(start));
     return lines;
-}
-
-std::string blank_padded(std::string_view text, std::size_t length) {
-    std::string out(text);
-    out.resize(length, ' ');
-    return out;
 }
 
 // --- the scene ------------------------------------------------------------------
@@ -71,16 +63,6 @@ void ViewerScene::set_data_x(std::initializer_list<float> xs) {
 }
 
 void ViewerScene::make_captions_unreachable() { viewer.captions_path = dir.path().string() + "/missing/NOMES"; }
-
-std::vector<std::string> ViewerScene::lines(const std::string& name) const {
-    std::vector<std::string> out;
-    std::istringstream in(dir.read(resolve_file_name(name)));
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(line);
-    }
-    return out;
-}
 
 std::vector<int> ViewerScene::dialog_ids() const {
     std::vector<int> ids;

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "resources/dialog_ids.h"
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
@@ -25,14 +27,6 @@ namespace curvola {
 
 // --- fixtures -------------------------------------------------------------------
 
-// A path from the top of the source tree.
-inline std::filesystem::path source_path(const std::string& relative) {
-    return std::filesystem::path(CURVOLA_SOURCE_DIR) / relative;
-}
-
-// One of the sample directories a user can open the program in.
-inline std::filesystem::path example_dir(const std::string& name) { return source_path("examples/" + name); }
-
 // The plot areas of the normal and the superzoomed canvas.
 inline constexpr PlotArea normal_plot_area{160, 729, 65, 424};
 inline constexpr PlotArea superzoom_plot_area{480, 2170, 320, 1400};
@@ -43,7 +37,8 @@ inline constexpr PlotArea superzoom_plot_area{480, 2170, 320, 1400};
 std::string crlf_file(const std::vector<std::string>& lines);
 // The lines of a file written with CR LF line ends (a last line without one kept).
 std::vector<std::string> lines_of(const std::string& content);
-std::string blank_padded(std::string_view text, std::size_t length);
+// The captions tests' name for padded_to: `text` cut or blank-padded to `length`.
+inline std::string blank_padded(std::string_view text, std::size_t length) { return padded_to(text, length); }
 
 // --- dialogs and the end of the program -----------------------------------------
 
@@ -112,9 +107,8 @@ public:
     // Points the captions file into a folder that does not exist.
     void make_captions_unreachable();
 
-    // The lines of a file of the directory, its name matched without regard
-    // to case as the program's own files are; LF or CR LF ends a line.
-    std::vector<std::string> lines(const std::string& name) const;
+    // The lines of a file of the directory (see TempDir::lines).
+    std::vector<std::string> lines(const std::string& name) const { return dir.lines(name); }
     // The templates of the dialogs shown, in order.
     std::vector<int> dialog_ids() const;
     // How many calls of `op` were made.

@@ -7,9 +7,9 @@
 // The child cannot read what only root may read, which may include the
 // checkout itself (a clone under /root or under a directory that only its
 // owner may enter): read fixtures before, in the test, and let the body write
-// them (read_fixture, write_fixture).
+// them (files_in, write_fixture).
 //
-//   const auto fixture = read_fixture(example_dir("decay-fit"));
+//   const FolderFiles fixture = files_in(example_dir("decay-fit"));
 //   const WithoutRights outcome = run_without_rights([&](Expectations& expect) {
 //       ...
 //       expect.holds(s.dir.read("GRAF2SUP.DAT") == sentinel, "GRAF2SUP.DAT kept");
@@ -27,10 +27,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -58,22 +55,8 @@ struct WithoutRights {
     std::string skip_reason;
 };
 
-// The files of a fixture folder, by name.
-using FixtureFiles = std::map<std::string, std::string>;
-
-inline FixtureFiles read_fixture(const std::filesystem::path& folder) {
-    FixtureFiles files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (!entry.is_regular_file()) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        files[entry.path().filename().string()] = content.str();
-    }
-    return files;
-}
-
-inline void write_fixture(const TempDir& dir, const FixtureFiles& files) {
+// Writes the files that files_in read from a fixture folder into `dir`.
+inline void write_fixture(const TempDir& dir, const FolderFiles& files) {
     for (const auto& [name, content] : files) dir.write(name, content);
 }
 

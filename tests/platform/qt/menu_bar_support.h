@@ -29,6 +29,14 @@ inline std::string describe(const QMenuBar& bar) {
     return out;
 }
 
+// The program's bar once start-up is over: Edit and every item that needs a
+// graph greyed.
+inline const std::string start_up_bar =
+    "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n"
+    "1.3 &Save... [grey]\n1.4 &Main menu [on]\n"
+    "2 &Edit [grey]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [on]\n"
+    "3 &Graph [on]\n3.1 &Graph 2D [on]\n3.2 &Zoom [grey]\n3.3 &Superzoom [grey]\n";
+
 // The item with that text; with `active_only`, only when it and its menu are enabled.
 inline QAction* find_item(QtPlatform& platform, const QString& text, bool active_only = false) {
     for (QAction* title : platform.frame().menuBar()->actions())

@@ -19,6 +19,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/menu_positions.h"
@@ -29,6 +30,7 @@ namespace {
 
 using qt_test::describe;
 using qt_test::find_item;
+using qt_test::start_up_bar;
 
 const std::string platform_bar =
     "1 &File [on]\n1.1 &Print... [on]\n1.2 &Save... [on]\n1.3 E&xit\tCtrl+C [on]\n"
@@ -72,14 +74,8 @@ TEST(QtMenus, EditsAtPositionsThatDoNotExistChangeNothing) {
     }
 }
 
-// The program's bar once start-up is over: Edit and every item that needs a
-// graph greyed.
-const std::string start_up_bar =
-    "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n"
-    "1.3 &Save... [grey]\n1.4 &Main menu [on]\n"
-    "2 &Edit [grey]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [on]\n"
-    "3 &Graph [on]\n3.1 &Graph 2D [on]\n3.2 &Zoom [grey]\n3.3 &Superzoom [grey]\n";
-// While the first graph is built: the zoom items name what they would do.
+// While the first graph is built: the bar of start-up (start_up_bar), but the
+// zoom items name what they would do.
 const std::string building_bar =
     "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n"
     "1.3 &Save... [grey]\n1.4 &Main menu [on]\n"
@@ -93,20 +89,13 @@ const std::string finished_bar =
     "2 &Edit [on]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [grey]\n"
     "3 &Graph [on]\n3.1 &Text [on]\n3.2 &Zoom in ( + ) [on]\n3.3 &Superzoom in ( + ) [on]\n";
 
-// The prompt of the end of start-up is on the canvas: black text on white.
-bool prompt_drawn(const QtPlatform& platform) {
-    const QImage& image = platform.canvas().image();
-    const std::size_t black = qt_test::pixels_of(image, 0x000000).size();
-    return black > 0 && qt_test::pixels_of(image, 0xFFFFFF).size() > black;
-}
-
 // The program started in a copy of a function graph's files: the bar after
 // start-up, while the graph is built and once it is finished, as the user sees
 // it; greyed items do nothing when chosen.
 TEST(QtMenus, StartUpGivesTheProgramsMenusAndAFinishedGraphItsOwn) {
     qt_test::application();
     TempDir dir;
-    dir.copy_from(std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / "histogram");
+    dir.copy_from(example_dir("histogram"));
     QtPlatform platform;
     QGuiApplication::clipboard()->clear();
     auto bar = [&platform] { return describe(*platform.frame().menuBar()); };
@@ -135,7 +124,7 @@ TEST(QtMenus, StartUpGivesTheProgramsMenusAndAFinishedGraphItsOwn) {
             return;
         }
         if (stage == Stage::starting) {
-            if (!prompt_drawn(platform)) return;
+            if (!qt_test::prompt_drawn(platform.canvas().image())) return;
             after_start_up = bar();
             kept_after_start_up = platform.menu_model().describe();
             // Items a user cannot reach: greyed ones, and the Copy of the greyed

@@ -78,6 +78,12 @@ inline std::vector<Pixel> pixels_of(const QImage& image, unsigned rgb) {
     return out;
 }
 
+// The prompt that ends start-up is on `image`: a line of black text on white.
+inline bool prompt_drawn(const QImage& image) {
+    const std::size_t black = pixels_of(image, 0x000000).size();
+    return black > 0 && pixels_of(image, 0xFFFFFF).size() > black;
+}
+
 struct Box {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool empty() const { return right < left; }

@@ -2,8 +2,6 @@
 // dialogs, the frame closed through the window system in the middle of a
 // drawing, the start-up seen on screen.
 #include <atomic>
-#include <fstream>
-#include <map>
 #include <vector>
 
 #include <QAction>
@@ -23,7 +21,10 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
-#include "tests/support/viewer_scene.h"
+#include "tests/support/example_dir.h"
+#include "tests/support/journey.h"
+#include "tests/support/temp_dir.h"
+#include "viewer/menu_positions.h"
 #include "viewer/viewer.h"
 
 namespace curvola {
@@ -45,42 +46,18 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 }
 void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
 
-std::string file_text(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-std::map<std::string, std::string> files_of(const std::filesystem::path& dir) {
-    std::map<std::string, std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.is_regular_file()) out[entry.path().filename().string()] = file_text(entry.path());
-    return out;
-}
-
 // A session of the program in a copy of an example, with the frame watched
 // from inside its own event loops, every few milliseconds.
 class UserSession {
 public:
-    explicit UserSession(const std::string& example) {
-        dir.copy_from(example_dir(example));
-        QObject::connect(&poll_, &QTimer::timeout, [this] { tick(); });
-        poll_.setInterval(3);
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-            ADD_FAILURE() << "the program never ended";
-            stalled = true;
-            QCoreApplication::exit(99);
-        });
-    }
+    explicit UserSession(const std::string& example) { dir.copy_from(example_dir(example)); }
 
     // Runs the program; `on_tick` answers what it sees. The exit status.
     int run(std::function<void()> on_tick) {
-        on_tick_ = std::move(on_tick);
-        poll_.start();
-        watchdog_.start(30000);
-        const int status = platform.run([this](Platform&) { viewer.viewer_main(); });
-        poll_.stop();
-        watchdog_.stop();
-        return status;
+        return qt_test::run_journey(
+            platform, [this](Platform&) { viewer.viewer_main(); },
+            [this, on_tick = std::move(on_tick)] { tick(on_tick); }, [this] { return answered(); },
+            {.step_ms = 3, .stall_ms = 30000}, &stalled);
     }
 
     QAction* active_item(const char* text) { return qt_test::find_item(platform, text, true); }
@@ -92,20 +69,23 @@ public:
     QtPlatform platform;
     Viewer viewer{platform};
     std::vector<int> dialogs;  // the templates the user answered, in order
-    bool stalled = false;
+    bool stalled = false;      // the program never ended: the watchdog ended the loop
 
 private:
-    void tick() {
+    void tick(const std::function<void()>& on_tick) {
         if (auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             ADD_FAILURE() << "unexpected message: " << box->text().toStdString();
             box->accept();
             return;
         }
-        on_tick_();
+        on_tick();
     }
-
-    QTimer poll_, watchdog_;
-    std::function<void()> on_tick_;
+    // How far the user came, for a session that stalls.
+    std::string answered() const {
+        std::string out = "dialogs answered [";
+        for (std::size_t k = 0; k < dialogs.size(); ++k) out += (k ? " " : "") + std::to_string(dialogs[k]);
+        return out + "]";
+    }
 };
 
 // Answers the settings dialog with its check boxes as they are and the caption
@@ -173,21 +153,14 @@ TEST(UserAtTheWindow, TypedCaptionAndExtrapolationValuesReplaceTheOldOnes) {
     EXPECT_EQ(title_seen_selected, "Title");
     EXPECT_FALSE(initial_seen_selected.isEmpty());
     // The title typed, alone, in the captions file and in the graph's captions.
-    const std::vector<std::string> captions = [&] {
-        std::vector<std::string> lines;
-        std::istringstream in(file_text(session.dir.path() / "NOMES"));
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }();
+    const std::vector<std::string> captions = session.dir.lines("NOMES");
     ASSERT_FALSE(captions.empty());
     const std::string& first = captions.front();
     EXPECT_EQ(first.substr(0, first.find_last_not_of(" \"\r") + 1), "\"My graph") << first;
     const std::string& title = session.viewer.graph_memory.captions.title_line_1;
     EXPECT_EQ(title.substr(0, title.find_last_not_of(' ') + 1), "My graph");
     // The extrapolation typed over the old values: 60 points from 0.25 to 11.
-    std::ifstream curve(session.dir.path() / resolve_file_name("GRAFIC3.DAT"));
-    std::vector<std::string> rows;
-    for (std::string line; std::getline(curve, line);) rows.push_back(line);
+    const std::vector<std::string> rows = session.dir.lines("GRAFIC3.DAT");
     ASSERT_EQ(rows.size(), 60u);
     EXPECT_EQ(rows.front().substr(0, 13), "0.2500000E+00");
     EXPECT_EQ(rows.back().substr(0, 13), "0.1100000E+02");
@@ -207,7 +180,7 @@ class CloseDuringAnAction : public testing::TestWithParam<CloseCase> {};
 TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
     const CloseCase& c = GetParam();
     UserSession session("decay-fit");
-    const auto files_before = files_of(session.dir.path());
+    const auto files_before = files_in(session.dir.path());
     enum class Stage { starting, building, built, zooming, closed } stage = Stage::starting;
     int pause_ticks = 0;
     QImage at_close;
@@ -252,7 +225,7 @@ TEST_P(CloseDuringAnAction, EndsTheProgramAtThePauseItArrivesIn) {
     EXPECT_EQ(session.dialogs, c.during_zoom ? (std::vector<int>{settings_dialog::id, caption_dialog::id})
                                              : (std::vector<int>{settings_dialog::id}));
     // Files the action had not rewritten are as they were; the ones it wrote end with a whole line.
-    for (const auto& [name, text] : files_of(session.dir.path())) {
+    for (const auto& [name, text] : files_in(session.dir.path())) {
         auto before = files_before.find(name);
         if (before != files_before.end() && before->second == text) continue;
         EXPECT_TRUE(!text.empty() && text.back() == '\n') << name << " is not whole";
@@ -356,19 +329,21 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
         CanvasView* view = session.platform.frame().canvas_view();
         if (!view->isVisible()) return;
         const QImage shown = view->grab().toImage();
-        const std::size_t white = qt_test::pixels_of(shown, 0xFFFFFF).size();
-        const std::size_t black = qt_test::pixels_of(shown, 0x000000).size();
-        // The prompt is a line of black text on white.
-        if (session.active_item("&Graph 2D") && black > 0 && white > black) {
+        if (session.active_item("&Graph 2D") && qt_test::prompt_drawn(shown)) {
             prompt_seen = true;
             close_as_the_window_manager_does(session.platform.frame());
             return;
         }
+        const std::size_t white = qt_test::pixels_of(shown, 0xFFFFFF).size();
         white_shares.push_back(static_cast<double>(white) / static_cast<double>(shown.width() * shown.height()));
     });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(prompt_seen);
-    ASSERT_GT(white_shares.size(), 5u) << "the start-up pauses were not seen";
+    // How many looks fit into start-up depends on the machine. At least one
+    // always does: the program hands its window calls to this thread one at a
+    // time and pauses before it draws the prompt, so the poll gets its turn
+    // first. Without a look the test would pass having checked nothing.
+    ASSERT_FALSE(white_shares.empty()) << "the start-up pauses were not seen";
     for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
 }
 

@@ -47,9 +47,7 @@ QSize qsize(CanvasSize size) { return {size.width, size.height}; }
 // Triggers the item `text` of the menu bar on the GUI thread; callable from either thread.
 void choose_on_gui(QtPlatform& platform, const QString& text) {
     auto choose = [&platform, text] {
-        for (QAction* title : platform.frame().menuBar()->actions())
-            for (QAction* item : title->menu()->actions())
-                if (item->text() == text) item->trigger();
+        if (QAction* item = qt_test::find_item(platform, text)) item->trigger();
     };
     if (QThread::currentThread() == platform.frame().thread()) choose();
     else QMetaObject::invokeMethod(&platform.frame(), choose, Qt::BlockingQueuedConnection);

@@ -1,14 +1,13 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include "platform/qt/canvas.h"
+#include "tests/platform/qt/qt_test_support.h"
 #include "tests/support/scripted_platform.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/viewer_scene.h"
@@ -107,23 +106,11 @@ TEST(DrawGraph, YesToEqualScalesThenAZoom) {
                                           m.scaling.y_scale_before_question));
 }
 
-// Text is drawn only with the application's font database.
-void ensure_application() {
-    static int argc = 1;
-    static char name[] = "viewer_drawing_tests";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: Qt's own statics are gone by the time a static would be.
-    static QGuiApplication* app = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        return QGuiApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
-    }();
-    (void)app;
-}
-
 // Renders the typical graph at the usual and the largest canvas and saves it
 // as PNG (in the test's own directory), which reads back pixel for pixel.
 TEST(DrawGraph, RendersATypicalDataGraph) {
-    ensure_application();
+    // Text is drawn only with the application's font database.
+    qt_test::application();
     const TempDir dir(false);
     struct Case {
         CanvasSize canvas;

@@ -16,6 +16,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/support/example_dir.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/viewer.h"
@@ -38,14 +39,8 @@ int run_viewer(QtPlatform& platform, const std::function<void()>& step,
         step, where);
 }
 
-const std::string start_up_table =
-    "1 &File [on]\n1.1 &Print graph (superzoom)... [grey]\n1.2 Print &window [grey]\n1.3 &Save... [grey]\n"
-    "1.4 &Main menu [on]\n"
-    "2 &Edit [grey]\n2.1 Select &All [on]\n2.2 &Copy\tCtrl+Ins [on]\n2.3 &Pause [on]\n"
-    "3 &Graph [on]\n3.1 &Graph 2D [on]\n3.2 &Zoom [grey]\n3.3 &Superzoom [grey]\n";
-
 TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
-    const std::string& table = start_up_table;
+    const std::string& table = qt_test::start_up_bar;
     qt_test::application();
     TempDir dir;
     QtPlatform platform;
@@ -70,7 +65,7 @@ TEST(RealWindow, StartsWithTheProgramsMenusAndMainMenuEndsIt) {
 TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
     qt_test::application();
     TempDir dir;
-    dir.copy_from(std::filesystem::path(CURVOLA_SOURCE_DIR) / "examples" / "function-graph");
+    dir.copy_from(example_dir("function-graph"));
     QtPlatform platform;
     std::vector<int> dialogs;
     std::vector<std::string> messages;
@@ -89,7 +84,7 @@ TEST(RealWindow, GraphTwoDBuildsAFunctionGraphEndToEnd) {
             return;
         }
         if (modal) return;
-        if (stage == Stage::starting && describe(*platform.frame().menuBar()) == start_up_table) {
+        if (stage == Stage::starting && describe(*platform.frame().menuBar()) == qt_test::start_up_bar) {
             stage = Stage::building;
             find_item(platform, "&Graph 2D")->trigger();
         } else if (stage == Stage::building && find_item(platform, "&Text") && !dialogs.empty() &&
@@ -116,15 +111,18 @@ TEST(RealWindow, AStalledJourneyFailsInsteadOfHoldingTheRun) {
     TempDir dir;
     QtPlatform platform;
     int steps = 0;
+    bool stalled = false;
     EXPECT_NONFATAL_FAILURE(qt_test::run_journey(
                                 platform,
                                 [](Platform& p) {
                                     Viewer viewer(p);
                                     viewer.viewer_main();
                                 },
-                                [&] { ++steps; }, [] { return std::string("the idle loop"); }, {5, 300}),
+                                [&] { ++steps; }, [] { return std::string("the idle loop"); }, {5, 300},
+                                &stalled),
                             "the journey stalled after 300 ms at the idle loop, with no dialog open");
     EXPECT_GT(steps, 0);
+    EXPECT_TRUE(stalled);
 }
 
 }  // namespace
