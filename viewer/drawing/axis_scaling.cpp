@@ -15,7 +15,6 @@ namespace curvola {
 
 namespace {
 
-constexpr float zero_spread = 1.0e-25f;
 constexpr float degenerate_widening = 1.1f;
 constexpr int max_step_widenings = 100;
 
@@ -163,6 +162,21 @@ TextReader read_scratch(const ScratchText& scratch) {
 
 }  // namespace
 
+std::partial_ordering compare_with_flat_width(float lo, float hi) {
+    if (std::isnan(lo) || std::isnan(hi)) return std::partial_ordering::unordered;
+    const double a = std::max(lo, hi);
+    const double b = -static_cast<double>(std::min(lo, hi));
+    const double limit = flat_range_width;
+    // The difference rounded to double precision orders like the exact one
+    // except when it lands on the limit itself; there the rounding error
+    // (exact by the two-sum steps) says on which side the exact value lies.
+    const double width = a + b;
+    if (width != limit) return width <=> limit;
+    const double b_part = width - a;
+    const double error = (a - (width - b_part)) + (b - b_part);
+    return error <=> 0.0;
+}
+
 float round_tick_step(float r, const std::string& file_name) {
     const ScratchText scratch = write_scratch(file_name, format_exponent(r, 1) + "\r\n");
     float step = 0.0f;
@@ -183,17 +197,17 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     if (lo >= 0.0f && hi >= 0.0f) {
         a.axis_case = AxisCase::positive;
         if (y && lo == 0.0f && hi == 0.0f) hi = 4.0f;
-        const bool spread = !y || std::fabs(hi - lo) > zero_spread;
+        const bool spread = !y || compare_with_flat_width(lo, hi) > 0;
         a.sub_case = 0.5f * hi <= lo && spread ? 1 : 0;
         if (a.sub_case == 1) {
             r = (static_cast<double>(hi) - lo) / 4;
         } else {
-            if (y && std::fabs(hi - lo) < zero_spread) hi = hi * degenerate_widening;
+            if (y && compare_with_flat_width(lo, hi) < 0) hi = hi * degenerate_widening;
             r = static_cast<double>(hi) / 4;
         }
     } else if (lo < 0.0f && hi <= 0.0f) {
         a.axis_case = AxisCase::negative;
-        const bool flat = y && std::fabs(hi - lo) < zero_spread;
+        const bool flat = y && compare_with_flat_width(lo, hi) < 0;
         a.sub_case = flat || 2.0f * hi > lo ? 0 : 1;
         if (a.sub_case == 0) {
             if (flat) lo = lo * degenerate_widening;

@@ -1,5 +1,6 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <compare>
 #include <limits>
 #include <random>
 #include <string>
@@ -73,6 +74,15 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         {"x 5 to 10", Axis::x, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 113.8f, 160},
         {"y 5 to 10", Axis::y, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 71.8f, 424},
         {"x -10 to -5", Axis::x, -10, -5, 22, 1, 1, {-10, -9, -8, -7, -6, -5}, 113.8f, 729},
+        // Abscissae 1e-33 and 1e-25 lie less than 1.0e-25 apart (the difference
+        // rounded to single precision would be 1.0e-25 itself): the value ranges
+        // widen them to 5e-34 to 1.5e-33, and the step is 0.4E-33.
+        {"x 5e-34 to 1.5e-33", Axis::x, 5e-34f, 1.5e-33f, 11, 0, 4e-34f,
+         {0, 4e-34f, 8e-34f, 1.2e-33f, 1.6e-33f}, 3.55625e35f, 160},
+        // 1.3e-25 - 3e-26 lies just under 1.0e-25 exactly: flat, so hi is widened
+        // by 1.1 first and the step is taken from 1.43e-25.
+        {"y 3e-26 to 1.3e-25", Axis::y, 3e-26f, 1.3e-25f, 11, 0, 4e-26f,
+         {0, 4e-26f, 8e-26f, 1.2e-25f, 1.6e-25f}, 2.24375e27f, 424},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -91,6 +101,35 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         EXPECT_FLOAT_EQ(a.scale, c.scale);
         EXPECT_EQ(a.axis_line, c.axis_line);
         EXPECT_FALSE(dir.exists(c.axis == Axis::x ? "deltax" : "deltay"));
+    }
+}
+
+TEST(FlatWidth, ComparesTheExactDifference) {
+    const float limit = flat_range_width;
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float lo, hi;
+        std::partial_ordering order;
+    } cases[] = {
+        {"0 to the limit", 0, limit, std::partial_ordering::equivalent},
+        {"the limit to 0, the other way round", limit, 0, std::partial_ordering::equivalent},
+        {"1e-33 to 1e-25 (1.0e-25 in single precision)", 1e-33f, 1e-25f,
+         std::partial_ordering::less},
+        {"3e-26 to 1.3e-25 (1.0e-25 in single precision)", 3e-26f, 1.3e-25f,
+         std::partial_ordering::less},
+        // Rounded to double precision these widths are the limit itself.
+        {"the smallest value to the limit", tiny, limit, std::partial_ordering::less},
+        {"minus the smallest value to the limit", -tiny, limit, std::partial_ordering::greater},
+        {"5 to 5", 5, 5, std::partial_ordering::less},
+        {"-3e38 to 3e38", -3e38f, 3e38f, std::partial_ordering::greater},
+        {"a NaN bound", 0, nan, std::partial_ordering::unordered},
+        {"a NaN bound first", nan, 0, std::partial_ordering::unordered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(compare_with_flat_width(c.lo, c.hi) == c.order);
     }
 }
 

@@ -238,6 +238,22 @@ TEST(ValueRanges, Rules) {
              set_points(m.fitted_curves.fit_curve_x, {0, 0, 0});
          },
          -2, 2, 1, 5},
+        // 1e-25 - 1e-33 lies just under 1.0e-25, though rounded to single
+        // precision it would be 1.0e-25 itself.
+        {"abscissae 1e-33 and 1e-25",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_points.data_x, {1e-33f, 1e-25f, 1e-25f});
+             set_points(m.fitted_curves.fit_curve_x, {1e-33f, 1e-25f, 1e-25f});
+         },
+         5e-34f, 1.5e-33f, 1, 5},
+        {"abscissae 0 and 1e-25 are 1.0e-25 apart and stay",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_points.data_x, {0, 1e-25f, 1e-25f});
+             set_points(m.fitted_curves.fit_curve_x, {0, 1e-25f, 1e-25f});
+         },
+         0, 1e-25f, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
