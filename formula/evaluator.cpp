@@ -40,6 +40,20 @@ double through_int32(double whole) {
     return static_cast<double>(truncate_to_int(whole));
 }
 
+// Which of two NaN operands a sum or a product carries is left open by the
+// arithmetic, and the compiler may swap the operands of + and *, so the same
+// sum could come out as a NaN of either sign. These keep the operands' order:
+// of two NaNs the left one is the result, in a plain and in a folded step alike.
+double sum(double left, double right) {
+    const double result = left + right;
+    return std::isnan(result) && std::isnan(left) ? left + left : result;
+}
+
+double product(double left, double right) {
+    const double result = left * right;
+    return std::isnan(result) && std::isnan(left) ? left + left : result;
+}
+
 // The leaf at `i` (a constant or a variable) folds into the binary operator
 // right after it. That operator's right operand is exactly this leaf, the
 // value on top when it runs; folded, the operator reads the leaf where it is
@@ -126,20 +140,20 @@ double Evaluator::run(std::span<const double> values) {
         switch (step.op) {
         case OP_CONST: *below++ = top; top = step.constant; break;
         case STEP_VAR: *below++ = top; top = variable[step.variable]; break;
-        case STEP_ADD_CONST: top = top + step.constant; break;
+        case STEP_ADD_CONST: top = sum(top, step.constant); break;
         case STEP_SUB_CONST: top = top - step.constant; break;
-        case STEP_MUL_CONST: top = top * step.constant; break;
+        case STEP_MUL_CONST: top = product(top, step.constant); break;
         case STEP_DIV_CONST: top = top / step.constant; break;
         case STEP_POW_CONST: top = std::pow(top, step.constant); break;
-        case STEP_ADD_VAR: top = top + variable[step.variable]; break;
+        case STEP_ADD_VAR: top = sum(top, variable[step.variable]); break;
         case STEP_SUB_VAR: top = top - variable[step.variable]; break;
-        case STEP_MUL_VAR: top = top * variable[step.variable]; break;
+        case STEP_MUL_VAR: top = product(top, variable[step.variable]); break;
         case STEP_DIV_VAR: top = top / variable[step.variable]; break;
         case STEP_POW_VAR: top = std::pow(top, variable[step.variable]); break;
         case OP_NEG: top = -top; break;
-        case OP_ADD: top = *--below + top; break;
+        case OP_ADD: top = sum(*--below, top); break;
         case OP_SUB: top = *--below - top; break;
-        case OP_MUL: top = *--below * top; break;
+        case OP_MUL: top = product(*--below, top); break;
         case OP_DIV: top = *--below / top; break;
         case OP_POW: top = std::pow(*--below, top); break;
         case OP_SIN: top = std::sin(top); break;
