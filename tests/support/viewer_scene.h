@@ -138,7 +138,7 @@ std::vector<std::vector<PlatformCall>> after_pauses(const std::vector<PlatformCa
 // Points 1, 2, ... of a point array.
 void set_points(PointArray& a, std::initializer_list<float> values);
 
-// Both axes in case 11, sub-case 0, one pixel per unit, on the normal plot
+// Both axes of positive values anchored at 0, one pixel per unit, on the normal plot
 // area: x maps to column 160 + x, y to row 424 - y.
 void unit_scales(GraphMemory& m);
 

@@ -55,15 +55,16 @@ float truncated_multiple(float v, float step) {
 }
 
 // The ticks of an axis of the given case; false when they would not fit in the table.
-bool generate_ticks(TickList& ticks, AxisCase axis_case, std::int32_t sub_case, float lo,
-                    float hi, float step) {
+bool generate_ticks(TickList& ticks, AxisCase axis_case, AxisAnchor anchor, float lo, float hi,
+                    float step) {
     ticks = TickList{};
+    const bool at_data = anchor == AxisAnchor::data_tick;
     if (axis_case == AxisCase::positive) {
-        ticks.append(sub_case == 1 ? truncated_multiple(lo, step) : 0.0f);
+        ticks.append(at_data ? truncated_multiple(lo, step) : 0.0f);
         return go_up(ticks, step, hi);
     }
     if (axis_case == AxisCase::negative) {
-        ticks.append(sub_case == 1 ? truncated_multiple(hi, step) : 0.0f);
+        ticks.append(at_data ? truncated_multiple(hi, step) : 0.0f);
         if (!go_down(ticks, step, lo)) return false;
         ticks.reverse();
         return true;
@@ -75,13 +76,14 @@ bool generate_ticks(TickList& ticks, AxisCase axis_case, std::int32_t sub_case, 
 }
 
 // Pixels per unit of an axis spanning `span` pixels from its first to its last tick.
-float axis_scale(AxisCase axis_case, std::int32_t sub_case, const TickList& ticks, int span) {
+float axis_scale(AxisCase axis_case, AxisAnchor anchor, const TickList& ticks, int span) {
     const double start = ticks.values[0];
     const double end = ticks.last();
+    const bool at_zero = anchor == AxisAnchor::zero;
     double divisor = end - start;
-    if (axis_case == AxisCase::positive && sub_case == 0) divisor = end;
+    if (axis_case == AxisCase::positive && at_zero) divisor = end;
     if (axis_case == AxisCase::negative)
-        divisor = sub_case == 0 ? std::fabs(start) : std::fabs(end - start);
+        divisor = at_zero ? std::fabs(start) : std::fabs(end - start);
     return static_cast<float>(span / divisor);
 }
 
@@ -198,8 +200,8 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
         a.axis_case = AxisCase::positive;
         if (y && lo == 0.0f && hi == 0.0f) hi = 4.0f;
         const bool spread = !y || compare_with_flat_width(lo, hi) > 0;
-        a.sub_case = 0.5f * hi <= lo && spread ? 1 : 0;
-        if (a.sub_case == 1) {
+        a.anchor = 0.5f * hi <= lo && spread ? AxisAnchor::data_tick : AxisAnchor::zero;
+        if (a.anchor == AxisAnchor::data_tick) {
             r = (static_cast<double>(hi) - lo) / 4;
         } else {
             if (y && compare_with_flat_width(lo, hi) < 0) hi = hi * degenerate_widening;
@@ -208,8 +210,8 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     } else if (lo < 0.0f && hi <= 0.0f) {
         a.axis_case = AxisCase::negative;
         const bool flat = y && compare_with_flat_width(lo, hi) < 0;
-        a.sub_case = flat || 2.0f * hi > lo ? 0 : 1;
-        if (a.sub_case == 0) {
+        a.anchor = flat || 2.0f * hi > lo ? AxisAnchor::zero : AxisAnchor::data_tick;
+        if (a.anchor == AxisAnchor::zero) {
             if (flat) lo = lo * degenerate_widening;
             r = std::fabs(static_cast<double>(lo)) / 4;
         } else {
@@ -231,15 +233,15 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     for (int attempt = 0; attempt < max_step_widenings && !fitted; ++attempt) {
         if (!(step > 0.0f)) step = std::numeric_limits<float>::denorm_min();
         fitted = std::isfinite(step) &&
-                 generate_ticks(ticks, a.axis_case, a.sub_case, lo, hi, step) &&
+                 generate_ticks(ticks, a.axis_case, a.anchor, lo, hi, step) &&
                  ticks.count >= 2 && std::isfinite(ticks.values[0]) &&
                  std::isfinite(ticks.last()) && ticks.last() > ticks.values[0] &&
-                 usable_scale(axis_scale(a.axis_case, a.sub_case, ticks, span));
+                 usable_scale(axis_scale(a.axis_case, a.anchor, ticks, span));
         if (!fitted) step = step * 10.0f;
     }
     if (!fitted) {
         ticks = fallback_ticks(lo, hi);
-        if (a.axis_case != AxisCase::both) a.sub_case = 1;
+        if (a.axis_case != AxisCase::both) a.anchor = AxisAnchor::data_tick;
     }
 
     a.tick_step = step;
@@ -247,7 +249,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     a.tick_count = ticks.count;
     a.axis_start = ticks.values[0];
     a.axis_end = ticks.last();
-    a.scale = axis_scale(a.axis_case, a.sub_case, ticks, span);
+    a.scale = axis_scale(a.axis_case, a.anchor, ticks, span);
 
     const double start = a.axis_start;
     const double end = a.axis_end;
