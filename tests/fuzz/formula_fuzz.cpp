@@ -15,6 +15,7 @@
 #include "curves/model_library.h"
 #include "formula/formula.h"
 #include "runtime/checked_math.h"
+#include "runtime/fixed_text.h"
 
 namespace {
 
@@ -50,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)hook_installed;
-    if (size > 255) size = 255;
-    std::string text(reinterpret_cast<const char*>(data), size);
-    text.resize(255, ' ');
+    std::string text = curvola::padded_to(std::string_view(reinterpret_cast<const char*>(data), size), 255);
     static const std::vector<std::string> padded = curvola::padded_model_variable_names();
     curvola::Formula formula;
     std::string status;

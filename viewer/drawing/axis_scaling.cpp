@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "viewer/canvas_sizes.h"
@@ -17,6 +19,14 @@ namespace {
 
 constexpr float degenerate_widening = 1.1f;
 constexpr int max_step_widenings = 100;
+
+// The step file holds one line: '0.', one digit, 'E', the sign of the exponent
+// and two exponent digits.
+constexpr int step_digits = 1;
+constexpr int step_field_width = 7;
+// The tick values in "maxmin", nine to a line; the y values always with five digits.
+constexpr int values_per_line = 9;
+constexpr int y_label_digits = 5;
 
 // The ticks of one axis while they are generated.
 struct TickList {
@@ -108,11 +118,6 @@ TickList fallback_ticks(float lo, float hi) {
     return ticks;
 }
 
-std::string padded_label(std::string text) {
-    text.resize(tick_label_length, ' ');
-    return text;
-}
-
 // Reads `count` blank-separated texts, running over lines as needed; the next
 // read starts on the line after the last one used.
 void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
@@ -125,19 +130,20 @@ void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
             pos = line.find_first_not_of(" \r", pos);
             if (pos == std::string::npos) break;
             const std::size_t end = std::min(line.find_first_of(" \r", pos), line.size());
-            labels[static_cast<std::size_t>(taken++)] = padded_label(line.substr(pos, end - pos));
+            labels[static_cast<std::size_t>(taken++)] =
+                padded_to(std::string_view(line).substr(pos, end - pos), tick_label_length);
             pos = end;
         }
     }
 }
 
-// Nine values a line, separated by one blank; lines end in CR LF.
+// The values of a line separated by one blank; lines end in CR LF.
 void write_values(std::string& text, const TickValues& values, std::int32_t count, int digits) {
     std::string line;
     for (std::int32_t k = 0; k < count; ++k) {
-        if (k % 9 != 0) line += ' ';
+        if (k % values_per_line != 0) line += ' ';
         line += format_exponent(values[static_cast<std::size_t>(k)], digits);
-        if (k % 9 == 8 || k == count - 1) {
+        if (k % values_per_line == values_per_line - 1 || k == count - 1) {
             text += line + "\r\n";
             line.clear();
         }
@@ -180,11 +186,11 @@ std::partial_ordering compare_with_flat_width(float lo, float hi) {
 }
 
 float round_tick_step(float r, const std::string& file_name) {
-    const ScratchText scratch = write_scratch(file_name, format_exponent(r, 1) + "\r\n");
+    const ScratchText scratch = write_scratch(file_name, format_exponent(r, step_digits) + "\r\n");
     float step = 0.0f;
     {
         TextReader reader = read_scratch(scratch);
-        reader.require(reader.read_fixed_real(7, step));
+        reader.require(reader.read_fixed_real(step_field_width, step));
     }
     delete_files(file_name);
     return step;
@@ -270,14 +276,17 @@ void scale_axes(ScalingState& s, const PlotArea& area) {
 }
 
 int x_label_digits(int width, bool axes_equal_option) {
-    if (axes_equal_option) return 2;
-    return width == small_canvas.width ? 4 : 5;
+    constexpr int square_axes_digits = 2;
+    constexpr int small_canvas_digits = 4;
+    constexpr int other_canvas_digits = 5;
+    if (axes_equal_option) return square_axes_digits;
+    return width == small_canvas.width ? small_canvas_digits : other_canvas_digits;
 }
 
 ScratchText write_tick_values(const ScalingState& s, int x_digits) {
     std::string text;
     write_values(text, s.x.tick_values, s.x.tick_count, x_digits);
-    write_values(text, s.y.tick_values, s.y.tick_count, 5);
+    write_values(text, s.y.tick_values, s.y.tick_count, y_label_digits);
     return write_scratch("maxmin", std::move(text));
 }
 
