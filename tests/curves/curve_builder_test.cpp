@@ -230,8 +230,24 @@ const FailureUpToTheFirstWrite failures_up_to_the_first_write[] = {
 INSTANTIATE_TEST_SUITE_P(Failures, CurveBuildFailsUpToTheFirstWrite,
                          ::testing::ValuesIn(failures_up_to_the_first_write), CaseName{});
 
-TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
-    // sqrt(A - (X - B)^2) with A = 1, B = 0 on -1 to 0: the step of B leaves the domain at X = -1.
+// What a curve file holds after a build that ended early.
+enum class Left { written, old, empty, absent };
+
+struct GradientFailure {
+    const char* name;
+    bool old_files;  // whether the five curve files hold "old" before the build
+    Left curve, bands, predictions;
+};
+void PrintTo(const GradientFailure& c, std::ostream* os) { *os << c.name; }
+
+class CurveBuildFailsInTheGradient : public CurveBuildCases<GradientFailure> {};
+
+// sqrt(A - (X - B)^2) with A = 1, B = 0 on -1 to 0: the step of B leaves the
+// domain at X = -1, after the fitted curve is written.
+TEST_P(CurveBuildFailsInTheGradient, AfterTheFittedCurve) {
+    const GradientFailure& c = GetParam();
+    if (!c.old_files)
+        for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
     dados.model_number = 25;
     dados.starting = {1.0, 0.0};
     write_dados();
@@ -239,10 +255,38 @@ TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
     dir.write("inifim.d", "-1 0\r\n41\r\n");
     MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
     EXPECT_THROW(builder.build_curve_files(), ProgramExit);
-    expect_new("GRAFIC3.DAT");
-    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
-    EXPECT_FALSE(dir.exists("AVS"));
+
+    const std::pair<const char*, Left> files[] = {
+        {"GRAFIC3.DAT", c.curve},         {"GRAF2SUP.DAT", c.bands},
+        {"GRAF2INF.DAT", c.bands},        {"Predict_sup.dat", c.predictions},
+        {"Predict_inf.dat", c.predictions},
+    };
+    std::vector<std::string> expected_names = {"DADOS.DAD", "SOAIS.DAD", "inifim.d"};
+    for (const auto& [name, left] : files) {
+        SCOPED_TRACE(name);
+        if (left != Left::absent) expected_names.push_back(name);
+        switch (left) {
+        case Left::written: EXPECT_EQ(lines_of(dir.read(name)).size(), 41u); break;
+        case Left::old: expect_old(name); break;
+        case Left::empty: EXPECT_EQ(dir.read(name), ""); break;
+        case Left::absent: EXPECT_FALSE(dir.exists(name)); break;
+        }
+    }
+    // No marker, and nothing else.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::sort(expected_names.begin(), expected_names.end());
+    EXPECT_EQ(names, expected_names);
 }
+
+const GradientFailure gradient_failures[] = {
+    {"OverTheOldFiles", true, Left::written, Left::old, Left::old},
+    {"InAFreshDirectory", false, Left::written, Left::empty, Left::absent},
+};
+INSTANTIATE_TEST_SUITE_P(MathErrors, CurveBuildFailsInTheGradient, ::testing::ValuesIn(gradient_failures),
+                         CaseName{});
 
 struct InfiniteExponent {
     const char* name;
@@ -283,28 +327,6 @@ const InfiniteExponent infinite_exponents[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Exponents, CurveBuildWithAnInfiniteExponent, ::testing::ValuesIn(infinite_exponents),
                          CaseName{});
-
-TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpty) {
-    for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
-    dados.model_number = 25;
-    dados.starting = {1.0, 0.0};
-    write_dados();
-    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
-    dir.write("inifim.d", "-1 0\r\n41\r\n");
-    MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
-    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
-    EXPECT_EQ(lines_of(dir.read("GRAFIC3.DAT")).size(), 41u);
-    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT"}) {
-        EXPECT_TRUE(dir.exists(name)) << name;
-        EXPECT_EQ(dir.read(name), "") << name;
-    }
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
-                                               "SOAIS.DAD", "inifim.d"}));
-}
 
 // Builds killed at any moment, then one complete build: the directory holds
 // the fit's files, the request and the six files the builder writes, and nothing else.
