@@ -50,7 +50,6 @@ class CurveBuild : public ::testing::Test {
 public:
     void SetUp() override {
         dados.n = 40;  // nu = 39: band factor 2
-        dados.x.clear();
         for (int i = 1; i <= 40; ++i) dados.x.push_back(0.25 * i);
         dados.k = 2;
         dados.starting = {1.0, 2.0};
