@@ -96,6 +96,31 @@ TEST(FormulaFolding, CorpusFormulasGiveTheSameBitsWithAndWithoutFolding) {
     EXPECT_GT(compiled, 10);  // the corpus holds formulas that compile, not only refusals
 }
 
+TEST(FormulaFolding, OfTwoNaNOperandsTheLeftOneIsTheResult) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // x is a NaN with the sign bit clear, a one with the sign bit set.
+    std::vector<double> values = {nan, nan, -nan};
+    values.resize(12, 1.0);
+    const struct {
+        const char* text;
+        bool negative;  // the sign of the NaN that comes out
+    } cases[] = {
+        {"x+a", false}, {"a+x", true}, {"x*a", false}, {"a*x", true},
+        {"x-a", false}, {"a-x", true}, {"x/a", false}, {"a/x", true},
+        {"(x+1)*a", false}, {"(a+1)*x", true}, {"x*(a+1)", false}, {"a*(x*1)", true},
+    };
+    for (const auto& c : cases) {
+        Formula formula;
+        ASSERT_EQ(compile_formula(formula, c.text).status, "ok   ") << c.text;
+        for (bool folding : {true, false}) {
+            formula.set_folding(folding);
+            const double y = formula.expr_evaluate(values);
+            EXPECT_TRUE(std::isnan(y)) << c.text;
+            EXPECT_EQ(std::signbit(y), c.negative) << c.text << (folding ? " folded" : " plain");
+        }
+    }
+}
+
 TEST(FormulaFolding, TheSwitchTurnsFoldingOffAndOnAgain) {
     // A constant and a variable as the right operand of each binary operator:
     // ten leaves that fold into the operator after them.
