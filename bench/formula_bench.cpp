@@ -14,6 +14,7 @@
 
 #include "curves/model_library.h"
 #include "formula/formula.h"
+#include "runtime/fixed_text.h"
 
 #if defined(CURVOLA_WITH_MUPARSER) && __has_include(<muParser.h>)
 #include <muParser.h>
@@ -58,8 +59,7 @@ void count_points(benchmark::State& state) {
 
 void bench_compiled(benchmark::State& state, const BenchFormula& f) {
     curvola::Formula formula;
-    std::string text = f.text;
-    text.resize(255, ' ');
+    std::string text = curvola::padded_to(f.text, 255);
     std::string status;
     formula.expr_compile(text, curvola::padded_model_variable_names(), status);
     if (status != "ok   ") {

@@ -54,7 +54,7 @@ void ModelLibrary::compile_user_formula() {
         reader.require(reader.read({first, second}));
         reader.require(reader.read_line(line));
     }
-    line.resize(formula_line_length, ' ');
+    line = padded_to(line, formula_line_length);
     user_formula_text_ = line.substr(formula_first_column - 1) + std::string(formula_first_column - 1, ' ');
     to_lower_ascii(user_formula_text_);
     formula_.expr_compile(user_formula_text_, expr_variable_names_, expr_status_);

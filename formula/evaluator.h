@@ -10,6 +10,19 @@
 
 namespace curvola {
 
+// What one step of the evaluator does: a leaf pushed, the operation of an
+// opcode (NEG to FLOOR, in the order of the opcodes), or a binary operator
+// whose right operand is a folded constant or variable.
+enum class StepOp : std::int32_t {
+    push_constant,  // pushes the step's constant
+    push_variable,  // pushes the value of the step's variable
+    neg, add, sub, mul, div, pow,
+    sin, cos, tan, asin, acos, atan, sinh, cosh, tanh, sind, cosd, tand,
+    log, log10, nint, anint, aint, exp, sqrt, abs, floor,
+    add_constant, sub_constant, mul_constant, div_constant, pow_constant,
+    add_variable, sub_variable, mul_variable, div_variable, pow_variable,
+};
+
 class Evaluator {
 public:
     // Prepares `code` for runs with `variable_count` values. With `folding`,
@@ -36,14 +49,8 @@ public:
 private:
     // The code as the evaluator runs it: the same operations in the same
     // order, some leaves folded into the operator after them.
-    enum StepOp : std::int32_t {
-        // OP_CONST to OP_FLOOR keep their meaning, OP_CONST pushing `constant`.
-        STEP_VAR = OP_VAR_BASE + 1,  // pushes values[variable]
-        STEP_ADD_CONST, STEP_SUB_CONST, STEP_MUL_CONST, STEP_DIV_CONST, STEP_POW_CONST,
-        STEP_ADD_VAR, STEP_SUB_VAR, STEP_MUL_VAR, STEP_DIV_VAR, STEP_POW_VAR,
-    };
     struct Step {
-        std::int32_t op;
+        StepOp op;
         std::int32_t variable;  // index into the values
         double constant;
     };

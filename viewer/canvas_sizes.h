@@ -7,6 +7,10 @@ namespace curvola {
 
 // The background of every canvas and of the caption boxes.
 inline constexpr std::uint32_t white_rgb = 0xFFFFFF;
+// What is drawn on it: the axes, the grid, the markers and the texts, by its
+// colour value or as entry 0 of the platform's standard palette.
+inline constexpr std::uint32_t black_rgb = 0x000000;
+inline constexpr int black_index = 0;
 
 struct CanvasSize {
     int width, height;

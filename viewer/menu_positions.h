@@ -8,6 +8,7 @@ inline constexpr int whole_menu = 0;
 
 // The platform's default bar, as start-up finds it.
 namespace default_menu {
+inline constexpr int file_item_count = 3;  // Print, Save and Exit
 inline constexpr int view = 3;
 inline constexpr int state = 4;
 inline constexpr int window = 5;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <functional>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,11 +44,12 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// A directory with the fit of y = 2x + 1 at 40 abscissae, a request of 41
+// curve points from 0 to 1, and the five curve files holding "old".
 class CurveBuild : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         dados.n = 40;  // nu = 39: band factor 2
-        dados.x.clear();
         for (int i = 1; i <= 40; ++i) dados.x.push_back(0.25 * i);
         dados.k = 2;
         dados.starting = {1.0, 2.0};
@@ -114,148 +115,138 @@ TEST_F(CurveBuild, AngleRuleWritesDegrees) {
     EXPECT_EQ(lines_of(dir.read("Predict_inf.dat"))[1], "0.45000E+01 0.15643E+00");
 }
 
-TEST_F(CurveBuild, FailuresBeforeTheFirstWriteChangeNothing) {
-    struct Case {
-        const char* what;
-        const char* file;
-        const char* content;  // nullptr: the file is removed
-        FileErrorKind kind;
-    };
-    const Case cases[] = {
-        {"no DADOS.DAD", "DADOS.DAD", nullptr, FileErrorKind::file_not_found},
-        {"no SOAIS.DAD", "SOAIS.DAD", nullptr, FileErrorKind::file_not_found},
-        {"short SOAIS.DAD", "SOAIS.DAD", "2.0 1.0\r\n0.01 0.0\r\n", FileErrorKind::end_of_file},
-        {"one curve point", "inifim.d", "0 1\r\n1\r\n", FileErrorKind::out_of_storage},
-        {"too many curve points", "inifim.d", "0 1\r\n501\r\n", FileErrorKind::out_of_storage},
-        {"no request", "inifim.d", nullptr, FileErrorKind::end_of_file},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove(dir.path() / "INIFIM.D");  // left by the case without a request
-        SetUp();
-        if (c.content) {
-            dir.write(c.file, c.content);
-        } else {
-            std::filesystem::remove(dir.path() / c.file);
-        }
+// A table of cases, each run in a fresh CurveBuild directory and named by its
+// `name` (letters and digits) in the test's name and in its printed parameter.
+template <typename Case>
+class CurveBuildCases : public CurveBuild, public ::testing::WithParamInterface<Case> {};
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
+struct EarlyFailure {
+    const char* name;
+    const char* file;
+    const char* content;  // nullptr: the file is removed
+    FileErrorKind kind;
+    const char* created = nullptr;  // a file the failed build leaves, created empty
+};
+void PrintTo(const EarlyFailure& c, std::ostream* os) { *os << c.name; }
+
+class CurveBuildFailsBeforeTheFirstWrite : public CurveBuildCases<EarlyFailure> {};
+
+TEST_P(CurveBuildFailsBeforeTheFirstWrite, AndChangesNothing) {
+    const EarlyFailure& c = GetParam();
+    if (c.content) {
+        dir.write(c.file, c.content);
+    } else {
+        std::filesystem::remove(dir.path() / c.file);
+    }
+    try {
+        builder.build_curve_files();
+        ADD_FAILURE() << "the build succeeded";
+    } catch (const RuntimeFileError& e) {
+        EXPECT_EQ(e.kind(), c.kind);
+    }
+    for (const char* name : curve_files) expect_old(name);
+    EXPECT_FALSE(dir.exists("AVS"));
+    if (c.created) {
+        EXPECT_TRUE(dir.exists(c.created));
+        EXPECT_EQ(dir.read(c.created), "");
+    }
+}
+
+const EarlyFailure early_failures[] = {
+    {"NoDadosDad", "DADOS.DAD", nullptr, FileErrorKind::file_not_found},
+    {"NoSoaisDad", "SOAIS.DAD", nullptr, FileErrorKind::file_not_found},
+    {"ShortSoaisDad", "SOAIS.DAD", "2.0 1.0\r\n0.01 0.0\r\n", FileErrorKind::end_of_file},
+    {"OneCurvePoint", "inifim.d", "0 1\r\n1\r\n", FileErrorKind::out_of_storage},
+    {"TooManyCurvePoints", "inifim.d", "0 1\r\n501\r\n", FileErrorKind::out_of_storage},
+    // A missing request is created empty, and stays.
+    {"NoRequest", "inifim.d", nullptr, FileErrorKind::end_of_file, "INIFIM.D"},
+};
+INSTANTIATE_TEST_SUITE_P(Failures, CurveBuildFailsBeforeTheFirstWrite, ::testing::ValuesIn(early_failures),
+                         CaseName{});
+
+struct FailureUpToTheFirstWrite {
+    const char* name;
+    void (*prepare)(CurveBuild& scene);
+    const char* failing_file;  // nullptr: a math error ends the build
+    FileErrorKind kind;
+};
+void PrintTo(const FailureUpToTheFirstWrite& c, std::ostream* os) { *os << c.name; }
+
+class CurveBuildFailsUpToTheFirstWrite : public CurveBuildCases<FailureUpToTheFirstWrite> {};
+
+TEST_P(CurveBuildFailsUpToTheFirstWrite, AndKeepsEveryCurveFile) {
+    const FailureUpToTheFirstWrite& c = GetParam();
+    c.prepare(*this);
+    MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
+    if (c.failing_file) {
         try {
             builder.build_curve_files();
-            ADD_FAILURE() << c.what;
+            ADD_FAILURE() << "the build succeeded";
         } catch (const RuntimeFileError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << c.what;
+            EXPECT_EQ(e.file(), c.failing_file);
+            EXPECT_EQ(e.kind(), c.kind);
         }
-        for (const char* name : curve_files) expect_old(name);
-        EXPECT_FALSE(dir.exists("AVS")) << c.what;
+    } else {
+        EXPECT_THROW(builder.build_curve_files(), ProgramExit);
     }
-    EXPECT_TRUE(dir.exists("INIFIM.D"));  // a missing request is created empty, and stays
-}
-
-TEST_F(CurveBuild, FailuresUpToTheFirstWriteKeepEveryCurveFile) {
-    struct Case {
-        const char* what;
-        std::function<void()> prepare;
-        const char* failing_file;  // nullptr: a math error ends the build
-        FileErrorKind kind;
-    };
-    const Case cases[] = {
-        // Both fit files are opened before either is read.
-        {"short DADOS.DAD and no SOAIS.DAD",
-         [this] {
-             dir.write("DADOS.DAD", " title\r\n");
-             std::filesystem::remove(dir.path() / "SOAIS.DAD");
-         },
-         "SOAIS.DAD", FileErrorKind::file_not_found},
-        // The three files are opened before the fitted curve is written.
-        {"a band file that cannot be opened",
-         [this] {
-             std::filesystem::remove(dir.path() / "GRAF2INF.DAT");
-             std::filesystem::create_directory(dir.path() / "GRAF2INF.DAT");
-         },
-         "GRAF2INF.DAT", FileErrorKind::open_failed},
-        // B.ln(X) + A on -1 to 0: the logarithm fails at the first point.
-        {"math error in the first evaluation",
-         [this] {
-             dados.model_number = 22;
-             write_dados();
-             dir.write("inifim.d", "-1 0\r\n41\r\n");
-         },
-         nullptr, FileErrorKind::end_of_file},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::remove(dir.path() / "GRAF2INF.DAT");
-        SetUp();
-        c.prepare();
-        MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
-        if (c.failing_file) {
-            try {
-                builder.build_curve_files();
-                ADD_FAILURE() << c.what;
-            } catch (const RuntimeFileError& e) {
-                EXPECT_EQ(e.file(), c.failing_file) << c.what;
-                EXPECT_EQ(e.kind(), c.kind) << c.what;
-            }
-        } else {
-            EXPECT_THROW(builder.build_curve_files(), ProgramExit) << c.what;
-        }
-        for (const char* name : curve_files) {
-            if (!std::filesystem::is_directory(dir.path() / name)) expect_old(name);
-        }
-        EXPECT_FALSE(dir.exists("AVS")) << c.what;
+    for (const char* name : curve_files) {
+        if (!std::filesystem::is_directory(dir.path() / name)) expect_old(name);
     }
-}
-
-TEST_F(CurveBuild, MathErrorInTheGradientKeepsTheOldBands) {
-    // sqrt(A - (X - B)^2) with A = 1, B = 0 on -1 to 0: the step of B leaves the domain at X = -1.
-    dados.model_number = 25;
-    dados.starting = {1.0, 0.0};
-    write_dados();
-    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0\r\n");
-    dir.write("inifim.d", "-1 0\r\n41\r\n");
-    MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
-    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
-    expect_new("GRAFIC3.DAT");
-    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT", "Predict_sup.dat", "Predict_inf.dat"}) expect_old(name);
     EXPECT_FALSE(dir.exists("AVS"));
 }
 
-TEST_F(CurveBuild, InfiniteExponentEndsTheBuildWithItsReport) {
-    // A request from -1 to 1 in 3 points puts the middle point at X = 0, where
-    // B/X is infinite: the exponential reports instead of writing an infinity.
-    struct Case {
-        const char* what;
-        std::int32_t model_number;
-        const char* formula;  // for model 0
-        std::vector<double> starting;
-        int kind;
-    };
-    const Case cases[] = {
-        {"user formula a*exp(-b/x)+c", 0, "a*exp(-b/x)+c", {2.0, 0.5, 1.0}, math_underflow},
-        {"user formula a*exp(b/x)+c", 0, "a*exp(b/x)+c", {2.0, 0.5, 1.0}, math_overflow},
-        {"model 13 with B = -1", 13, "", {1.0, -1.0}, math_underflow},
-        {"model 13 with B = 1", 13, "", {1.0, 1.0}, math_overflow},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SetUp();
-        dados.model_number = c.model_number;
-        dados.k = static_cast<std::int32_t>(c.starting.size());
-        dados.starting = c.starting;
-        dados.item19 = "0\r\n";  // the extra value that models 11 and 13 carry
-        write_dados();
-        // No result: the starting values are the parameters.
-        dir.write("SOAIS.DAD", "1.0000000331813535E+32 0 0\r\n");
-        dir.write("iteste.npa", std::string("1\r\n0\r\n        ") + c.formula + "\r\n");
-        dir.write("inifim.d", "-1 1\r\n3\r\n");
-        MathErrorRecorder recorder(MathErrorRecorder::AfterReport::end_program);
-        CurveBuilder fresh;
-        EXPECT_THROW(fresh.build_curve_files(), ProgramExit);
-        EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, int>>{{"exp", c.kind}}));
-        for (const char* name : curve_files) expect_old(name);
-        EXPECT_FALSE(dir.exists("AVS"));
-    }
-}
+const FailureUpToTheFirstWrite failures_up_to_the_first_write[] = {
+    // Both fit files are opened before either is read.
+    {"ShortDadosDadAndNoSoaisDad",
+     [](CurveBuild& scene) {
+         scene.dir.write("DADOS.DAD", " title\r\n");
+         std::filesystem::remove(scene.dir.path() / "SOAIS.DAD");
+     },
+     "SOAIS.DAD", FileErrorKind::file_not_found},
+    // The three files are opened before the fitted curve is written.
+    {"ABandFileThatCannotBeOpened",
+     [](CurveBuild& scene) {
+         std::filesystem::remove(scene.dir.path() / "GRAF2INF.DAT");
+         std::filesystem::create_directory(scene.dir.path() / "GRAF2INF.DAT");
+     },
+     "GRAF2INF.DAT", FileErrorKind::open_failed},
+    // B.ln(X) + A on -1 to 0: the logarithm fails at the first point.
+    {"MathErrorInTheFirstEvaluation",
+     [](CurveBuild& scene) {
+         scene.dados.model_number = 22;
+         scene.write_dados();
+         scene.dir.write("inifim.d", "-1 0\r\n41\r\n");
+     },
+     nullptr, FileErrorKind::end_of_file},
+};
+INSTANTIATE_TEST_SUITE_P(Failures, CurveBuildFailsUpToTheFirstWrite,
+                         ::testing::ValuesIn(failures_up_to_the_first_write), CaseName{});
 
-TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpty) {
-    for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
+// What a curve file holds after a build that ended early.
+enum class Left { written, old, empty, absent };
+
+struct GradientFailure {
+    const char* name;
+    bool old_files;  // whether the five curve files hold "old" before the build
+    Left curve, bands, predictions;
+};
+void PrintTo(const GradientFailure& c, std::ostream* os) { *os << c.name; }
+
+class CurveBuildFailsInTheGradient : public CurveBuildCases<GradientFailure> {};
+
+// sqrt(A - (X - B)^2) with A = 1, B = 0 on -1 to 0: the step of B leaves the
+// domain at X = -1, after the fitted curve is written.
+TEST_P(CurveBuildFailsInTheGradient, AfterTheFittedCurve) {
+    const GradientFailure& c = GetParam();
+    if (!c.old_files)
+        for (const char* name : curve_files) std::filesystem::remove(dir.path() / name);
     dados.model_number = 25;
     dados.starting = {1.0, 0.0};
     write_dados();
@@ -263,18 +254,78 @@ TEST_F(CurveBuild, MathErrorInTheGradientInAFreshDirectoryLeavesTheBandFilesEmpt
     dir.write("inifim.d", "-1 0\r\n41\r\n");
     MathErrorRecorder hook(MathErrorRecorder::AfterReport::end_program);
     EXPECT_THROW(builder.build_curve_files(), ProgramExit);
-    EXPECT_EQ(lines_of(dir.read("GRAFIC3.DAT")).size(), 41u);
-    for (const char* name : {"GRAF2SUP.DAT", "GRAF2INF.DAT"}) {
-        EXPECT_TRUE(dir.exists(name)) << name;
-        EXPECT_EQ(dir.read(name), "") << name;
+
+    const std::pair<const char*, Left> files[] = {
+        {"GRAFIC3.DAT", c.curve},         {"GRAF2SUP.DAT", c.bands},
+        {"GRAF2INF.DAT", c.bands},        {"Predict_sup.dat", c.predictions},
+        {"Predict_inf.dat", c.predictions},
+    };
+    std::vector<std::string> expected_names = {"DADOS.DAD", "SOAIS.DAD", "inifim.d"};
+    for (const auto& [name, left] : files) {
+        SCOPED_TRACE(name);
+        if (left != Left::absent) expected_names.push_back(name);
+        switch (left) {
+        case Left::written: EXPECT_EQ(lines_of(dir.read(name)).size(), 41u); break;
+        case Left::old: expect_old(name); break;
+        case Left::empty: EXPECT_EQ(dir.read(name), ""); break;
+        case Left::absent: EXPECT_FALSE(dir.exists(name)); break;
+        }
     }
+    // No marker, and nothing else.
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"DADOS.DAD", "GRAF2INF.DAT", "GRAF2SUP.DAT", "GRAFIC3.DAT",
-                                               "SOAIS.DAD", "inifim.d"}));
+    std::sort(expected_names.begin(), expected_names.end());
+    EXPECT_EQ(names, expected_names);
 }
+
+const GradientFailure gradient_failures[] = {
+    {"OverTheOldFiles", true, Left::written, Left::old, Left::old},
+    {"InAFreshDirectory", false, Left::written, Left::empty, Left::absent},
+};
+INSTANTIATE_TEST_SUITE_P(MathErrors, CurveBuildFailsInTheGradient, ::testing::ValuesIn(gradient_failures),
+                         CaseName{});
+
+struct InfiniteExponent {
+    const char* name;
+    std::int32_t model_number;
+    const char* formula;  // for model 0
+    std::vector<double> starting;
+    int kind;
+};
+void PrintTo(const InfiniteExponent& c, std::ostream* os) { *os << c.name; }
+
+class CurveBuildWithAnInfiniteExponent : public CurveBuildCases<InfiniteExponent> {};
+
+// A request from -1 to 1 in 3 points puts the middle point at X = 0, where
+// B/X is infinite: the exponential reports instead of writing an infinity.
+TEST_P(CurveBuildWithAnInfiniteExponent, EndsWithItsReport) {
+    const InfiniteExponent& c = GetParam();
+    dados.model_number = c.model_number;
+    dados.k = static_cast<std::int32_t>(c.starting.size());
+    dados.starting = c.starting;
+    dados.item19 = "0\r\n";  // the extra value that models 11 and 13 carry
+    write_dados();
+    // No result: the starting values are the parameters.
+    dir.write("SOAIS.DAD", "1.0000000331813535E+32 0 0\r\n");
+    dir.write("iteste.npa", std::string("1\r\n0\r\n        ") + c.formula + "\r\n");
+    dir.write("inifim.d", "-1 1\r\n3\r\n");
+    MathErrorRecorder recorder(MathErrorRecorder::AfterReport::end_program);
+    EXPECT_THROW(builder.build_curve_files(), ProgramExit);
+    EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, int>>{{"exp", c.kind}}));
+    for (const char* name : curve_files) expect_old(name);
+    EXPECT_FALSE(dir.exists("AVS"));
+}
+
+const InfiniteExponent infinite_exponents[] = {
+    {"UserFormulaAExpMinusBOverXPlusC", 0, "a*exp(-b/x)+c", {2.0, 0.5, 1.0}, math_underflow},
+    {"UserFormulaAExpBOverXPlusC", 0, "a*exp(b/x)+c", {2.0, 0.5, 1.0}, math_overflow},
+    {"Model13WithBMinus1", 13, "", {1.0, -1.0}, math_underflow},
+    {"Model13WithB1", 13, "", {1.0, 1.0}, math_overflow},
+};
+INSTANTIATE_TEST_SUITE_P(Exponents, CurveBuildWithAnInfiniteExponent, ::testing::ValuesIn(infinite_exponents),
+                         CaseName{});
 
 // Builds killed at any moment, then one complete build: the directory holds
 // the fit's files, the request and the six files the builder writes, and nothing else.

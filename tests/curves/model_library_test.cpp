@@ -4,29 +4,11 @@
 
 #include <array>
 
-#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 #include "tests/support/temp_dir.h"
 
 namespace curvola {
 namespace {
-
-TEST(ModelLibrary, ToLowerAscii) {
-    struct Case {
-        std::string text;
-        std::string lowered;
-    };
-    const Case cases[] = {
-        {"A*EXP(-B*X)+C   ", "a*exp(-b*x)+c   "},
-        {"X1 Z\xc4\xd6 az_09", "x1 z\xc4\xd6 az_09"},
-        {"        ", "        "},
-        {"", ""},
-    };
-    for (Case c : cases) {
-        to_lower_ascii(c.text);
-        EXPECT_EQ(c.text, c.lowered);
-    }
-}
 
 TEST(ModelLibrary, NoPointsTouchesNothing) {
     TempDir dir;

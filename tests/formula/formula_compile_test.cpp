@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "runtime/fixed_text.h"
 #include "tests/formula/formula_test_support.h"
 
 namespace curvola {
@@ -48,8 +49,7 @@ TEST(FormulaCompile, PreparesTheTextAndSplitsItIntoTokens) {
 
 TEST(FormulaCompile, KeepsTheTextLengthAndReturnsFiveCharacters) {
     Formula formula;
-    std::string text = "A * X";
-    text.resize(255, ' ');
+    std::string text = padded_to("A * X", 255);
     std::string status;
     formula.expr_compile(text, padded_model_variable_names(), status);
     EXPECT_EQ(text, "a*x" + std::string(252, ' '));

@@ -33,15 +33,18 @@ Outcome evaluate(Formula& formula, const std::vector<double>& values) {
 }
 
 // Value vectors (x, x1, a to j) that reach both signs, zero, NaN and the ends
-// of the range, with parameters that tell a left operand from a right one.
+// of the range, with parameters that tell a left operand from a right one. NaNs
+// of both signs tell a left NaN operand from a right one: which of the two a
+// sum or product gives is the one thing that shows the order of its operands.
 std::vector<std::vector<double>> value_sets() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<double> first = {2.1, 0.35, 1.7, 0.45, 0.8, 1.3, 0.9, 0.55, 0.65, 0.75};
     const std::vector<double> second = {-1.5, 3.0, -0.25, 7.0, -2.0, 0.5, 11.0, -0.1, 2.5, -4.0};
+    const std::vector<double> nans = {-nan, nan, 0.5, -nan, 2.0, nan, -nan, 1.5, nan, -nan};
     std::vector<std::vector<double>> sets;
-    for (double x : {-2.5, -1.0, -0.0, 0.0, 0.6, 1.7, 3.0, 1e10, -1e300, inf, nan}) {
-        for (const auto* p : {&first, &second}) {
+    for (double x : {-2.5, -1.0, -0.0, 0.0, 0.6, 1.7, 3.0, 1e10, -1e300, inf, nan, -nan}) {
+        for (const auto* p : {&first, &second, &nans}) {
             std::vector<double> values = {x, x};
             values.insert(values.end(), p->begin(), p->end());
             sets.push_back(values);
@@ -49,6 +52,7 @@ std::vector<std::vector<double>> value_sets() {
     }
     // The values the formula fuzz target evaluates with.
     sets.push_back({1.5, 1.5, 2.0, 0.5, 1.5, 0.1, -3.0, 0.0, 7.0, 1e300, -1e-300, 4.0});
+    sets.push_back({nan, -nan, -nan, nan, 2.0, -nan, nan, 0.5, -nan, 1e300, nan, -0.0});
     return sets;
 }
 
@@ -90,6 +94,31 @@ TEST(FormulaFolding, CorpusFormulasGiveTheSameBitsWithAndWithoutFolding) {
         expect_folding_invisible(formula_text, entry.path().filename().string());
     }
     EXPECT_GT(compiled, 10);  // the corpus holds formulas that compile, not only refusals
+}
+
+TEST(FormulaFolding, OfTwoNaNOperandsTheLeftOneIsTheResult) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // x is a NaN with the sign bit clear, a one with the sign bit set.
+    std::vector<double> values = {nan, nan, -nan};
+    values.resize(12, 1.0);
+    const struct {
+        const char* text;
+        bool negative;  // the sign of the NaN that comes out
+    } cases[] = {
+        {"x+a", false}, {"a+x", true}, {"x*a", false}, {"a*x", true},
+        {"x-a", false}, {"a-x", true}, {"x/a", false}, {"a/x", true},
+        {"(x+1)*a", false}, {"(a+1)*x", true}, {"x*(a+1)", false}, {"a*(x*1)", true},
+    };
+    for (const auto& c : cases) {
+        Formula formula;
+        ASSERT_EQ(compile_formula(formula, c.text).status, "ok   ") << c.text;
+        for (bool folding : {true, false}) {
+            formula.set_folding(folding);
+            const double y = formula.expr_evaluate(values);
+            EXPECT_TRUE(std::isnan(y)) << c.text;
+            EXPECT_EQ(std::signbit(y), c.negative) << c.text << (folding ? " folded" : " plain");
+        }
+    }
 }
 
 TEST(FormulaFolding, TheSwitchTurnsFoldingOffAndOnAgain) {

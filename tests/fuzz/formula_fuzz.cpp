@@ -1,12 +1,13 @@
 // Any text of up to 255 characters is compiled as a formula; when it compiles
-// it is evaluated with fixed values, once with the evaluator folding leaves
-// into their operators and once without: both must give the same value (the
-// same bits, or NaN both times) and the same math-error reports.
+// it is evaluated with two fixed sets of values, the second with NaN operands
+// of both signs, once with the evaluator folding leaves into their operators
+// and once without: both must give the same bits and the same math-error
+// reports.
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "curves/model_library.h"
 #include "formula/formula.h"
 #include "runtime/checked_math.h"
+#include "runtime/fixed_text.h"
 
 namespace {
 
@@ -31,6 +33,13 @@ Evaluation evaluate(curvola::Formula& formula, const double (&values)[12]) {
     return {value, reports};
 }
 
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+// x, x1, a to j.
+constexpr double value_sets[2][12] = {
+    {1.5, 1.5, 2.0, 0.5, 1.5, 0.1, -3.0, 0.0, 7.0, 1e300, -1e-300, 4.0},
+    {nan, -nan, -nan, nan, 2.0, -nan, nan, 0.5, -nan, 1e300, nan, -0.0},
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -42,22 +51,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)hook_installed;
-    if (size > 255) size = 255;
-    std::string text(reinterpret_cast<const char*>(data), size);
-    text.resize(255, ' ');
+    std::string text = curvola::padded_to(std::string_view(reinterpret_cast<const char*>(data), size), 255);
     static const std::vector<std::string> padded = curvola::padded_model_variable_names();
     curvola::Formula formula;
     std::string status;
     formula.expr_compile(text, padded, status);
     if (status.rfind("ok", 0) == 0) {
-        const double values[12] = {1.5, 1.5, 2.0, 0.5, 1.5, 0.1, -3.0, 0.0, 7.0, 1e300, -1e-300, 4.0};
-        const Evaluation folded = evaluate(formula, values);
-        formula.set_folding(false);
-        const Evaluation plain = evaluate(formula, values);
-        const bool same_value =
-            std::bit_cast<std::uint64_t>(folded.value) == std::bit_cast<std::uint64_t>(plain.value) ||
-            (std::isnan(folded.value) && std::isnan(plain.value));
-        if (!same_value || folded.reports != plain.reports) std::abort();
+        for (const auto& values : value_sets) {
+            formula.set_folding(true);
+            const Evaluation folded = evaluate(formula, values);
+            formula.set_folding(false);
+            const Evaluation plain = evaluate(formula, values);
+            const bool same_value = std::bit_cast<std::uint64_t>(folded.value) ==
+                                    std::bit_cast<std::uint64_t>(plain.value);
+            if (!same_value || folded.reports != plain.reports) std::abort();
+        }
     }
     return 0;
 }

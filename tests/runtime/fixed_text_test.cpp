@@ -35,5 +35,25 @@ TEST(FixedText, PaddingAndItsUndoing) {
     EXPECT_EQ(without_trailing_blanks("   "), "");
 }
 
+TEST(FixedText, ToLowerAsciiFoldsOnlyTheCapitalsAToZ) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string lowered;
+    } const cases[] = {
+        {"a formula", "A*EXP(-B*X)+C   ", "a*exp(-b*x)+c   "},
+        {"bytes beyond ASCII stay", "X1 Z\xc4\xd6 az_09", "x1 z\xc4\xd6 az_09"},
+        {"the neighbours of A and Z stay", "@[`{", "@[`{"},
+        {"blanks", "        ", "        "},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = c.text;
+        to_lower_ascii(text);
+        EXPECT_EQ(text, c.lowered);
+    }
+}
+
 }  // namespace
 }  // namespace curvola

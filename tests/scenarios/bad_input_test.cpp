@@ -14,6 +14,7 @@
 
 #include "curves/model_library.h"
 #include "formula/formula.h"
+#include "runtime/fixed_text.h"
 #include "tests/support/viewer_scene.h"
 #include "tests/support/without_rights.h"
 
@@ -295,9 +296,8 @@ TEST(BadInput, EveryByteValueInAFormula) {
     const double values[12] = {1.5, 1.5, 2, 0.5, 1.5, 0.1, 0, 0, 0, 0, 0, 0};
     for (int b = 0; b < 256; ++b) {
         for (const std::string& pattern : {std::string("a*x#+b"), std::string("#"), std::string("(x#)")}) {
-            std::string text = pattern;
+            std::string text = padded_to(pattern, 255);
             text[text.find('#')] = static_cast<char>(b);
-            text.resize(255, ' ');
             Formula formula;
             std::string status;
             formula.expr_compile(text, names, status);

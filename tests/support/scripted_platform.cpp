@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/qt/canvas.h"
+#include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
 
 namespace curvola {
@@ -303,9 +304,7 @@ int ScriptedPlatform::dialog_run_modal() {
 
 std::string ScriptedPlatform::dialog_get_text(int id, std::size_t length) {
     record("dialog_get_text", {id, static_cast<long long>(length)});
-    std::string text = dialog_texts_.count(id) ? dialog_texts_[id] : std::string();
-    text.resize(length, ' ');
-    return text;
+    return padded_to(dialog_texts_.count(id) ? dialog_texts_[id] : std::string(), length);
 }
 
 bool ScriptedPlatform::dialog_get_logical(int id) {

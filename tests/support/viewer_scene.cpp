@@ -115,7 +115,7 @@ void set_points(PointArray& a, std::initializer_list<float> values) {
 void unit_scales(GraphMemory& m) {
     m.plot_area = normal_plot_area;
     m.scaling.x.axis_case = m.scaling.y.axis_case = AxisCase::positive;
-    m.scaling.x.sub_case = m.scaling.y.sub_case = 0;
+    m.scaling.x.anchor = m.scaling.y.anchor = AxisAnchor::zero;
     m.scaling.x.scale = m.scaling.y.scale = 1.0f;
 }
 

@@ -37,8 +37,6 @@ inline constexpr PlotArea superzoom_plot_area{480, 2170, 320, 1400};
 std::string crlf_file(const std::vector<std::string>& lines);
 // The lines of a file written with CR LF line ends (a last line without one kept).
 std::vector<std::string> lines_of(const std::string& content);
-// The captions tests' name for padded_to: `text` cut or blank-padded to `length`.
-inline std::string blank_padded(std::string_view text, std::size_t length) { return padded_to(text, length); }
 
 // --- dialogs and the end of the program -----------------------------------------
 
@@ -138,7 +136,7 @@ std::vector<std::vector<PlatformCall>> after_pauses(const std::vector<PlatformCa
 // Points 1, 2, ... of a point array.
 void set_points(PointArray& a, std::initializer_list<float> values);
 
-// Both axes in case 11, sub-case 0, one pixel per unit, on the normal plot
+// Both axes of positive values anchored at 0, one pixel per unit, on the normal plot
 // area: x maps to column 160 + x, y to row 424 - y.
 void unit_scales(GraphMemory& m);
 

@@ -18,8 +18,6 @@ namespace curvola {
 
 namespace {
 
-constexpr int black = 0;
-
 // Selects the font of `height` by the five faces, each tried only when the one
 // before was refused.
 void select_caption_font(Platform& platform, int height) {
@@ -39,7 +37,7 @@ void white_box(Platform& platform, int x1, int y1, int x2, int y2) {
     platform.set_color_rgb(white_rgb);
     platform.draw_rectangle(true, static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
                             static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2));
-    platform.set_color_index(black);
+    platform.set_color_index(black_index);
 }
 
 void text_at(Platform& platform, int x, int y, std::string_view caption) {

@@ -9,6 +9,13 @@ namespace curvola {
 
 namespace {
 
+// Each interval between two major ticks is divided into ten minor steps; the
+// tenth minor tick falls on or next to the next major tick.
+constexpr int minor_ticks_per_interval = 10;
+// A grid line is a dash of 2 pixels every 10 pixels.
+constexpr int grid_dash_spacing = 10;
+constexpr int grid_dash_length = 2;
+
 // Tick lengths and label offsets; only the superzoomed canvas differs.
 struct TickLook {
     int major_length;
@@ -20,8 +27,19 @@ struct TickLook {
 };
 
 TickLook tick_look(int width, bool square) {
-    if (canvas_kind(width) == CanvasKind::superzoomed) return {15, 13, square ? -80 : -105, 30, -260, -20};
-    return {7, 5, square ? -30 : -40, 10, -90, -8};
+    if (canvas_kind(width) == CanvasKind::superzoomed)
+        return {.major_length = 15,
+                .minor_length = 13,
+                .x_label_dx = square ? -80 : -105,
+                .x_label_dy = 30,
+                .y_label_dx = -260,
+                .y_label_dy = -20};
+    return {.major_length = 7,
+            .minor_length = 5,
+            .x_label_dx = square ? -30 : -40,
+            .x_label_dy = 10,
+            .y_label_dx = -90,
+            .y_label_dy = -8};
 }
 
 // Major tick k (from 0) of count, spaced evenly from one edge to the other.
@@ -30,8 +48,9 @@ int major_position(int from, int to, int k, int count) {
     return truncate_to_int(static_cast<float>(p));
 }
 
+// The pixels between two minor ticks over `length` pixels with `count` major ticks.
 float minor_step(int length, int count) {
-    return static_cast<float>(static_cast<double>(length) / (10 * count - 10));
+    return static_cast<float>(static_cast<double>(length) / (minor_ticks_per_interval * (count - 1)));
 }
 
 struct Point {
@@ -59,16 +78,28 @@ struct TickRun {
 
 TickRun tick_run(Axis axis, const PlotArea& a, const TickLook& look) {
     if (axis == Axis::x)
-        return {axis, a.left, a.right, +1, a.bottom, +1, a.bottom - a.top,
-                {look.x_label_dx, look.x_label_dy}};
-    return {axis, a.bottom, a.top, -1, a.left, -1, a.right - a.left,
-            {look.y_label_dx, look.y_label_dy}};
+        return {.axis = axis,
+                .first = a.left,
+                .last = a.right,
+                .forward = +1,
+                .base = a.bottom,
+                .outward = +1,
+                .grid_length = a.bottom - a.top,
+                .label_offset = {.x = look.x_label_dx, .y = look.x_label_dy}};
+    return {.axis = axis,
+            .first = a.bottom,
+            .last = a.top,
+            .forward = -1,
+            .base = a.left,
+            .outward = -1,
+            .grid_length = a.right - a.left,
+            .label_offset = {.x = look.y_label_dx, .y = look.y_label_dy}};
 }
 
 void draw_segment(Platform& p, Point from, Point to) { draw_segment(p, from.x, from.y, to.x, to.y); }
 
-// Major ticks three pixels thick, the dashed grid line, the ten minor ticks up
-// to the next major one, and the label, tick by tick from the first.
+// Major ticks three pixels thick, the dashed grid line, the minor ticks up to
+// the next major one, and the label, tick by tick from the first.
 void walk_ticks(Platform& p, const TickRun& run, const TickLabels& labels, int tick_count,
                 bool grid, const TickLook& look) {
     const int count = std::min(tick_count, max_ticks);
@@ -81,16 +112,16 @@ void walk_ticks(Platform& p, const TickRun& run, const TickLabels& labels, int t
             draw_segment(p, run.at(c + forward * d, run.base),
                          run.at(c + forward * d, run.base + out * look.major_length));
         if (grid) {
-            const int dashes = (run.grid_length + 10) / 10;
+            const int dashes = (run.grid_length + grid_dash_spacing) / grid_dash_spacing;
             for (int j = 0; j < dashes; ++j) {
-                const int across = run.base - out * 10 * j;
-                p.set_color_rgb(0x000000);
-                draw_segment(p, run.at(c, across), run.at(c, across - out * 2));
+                const int across = run.base - out * grid_dash_spacing * j;
+                p.set_color_rgb(black_rgb);
+                draw_segment(p, run.at(c, across), run.at(c, across - out * grid_dash_length));
             }
         }
         if (k < count) {
             float pos = static_cast<float>(c);
-            for (int j = 0; j < 10; ++j) {
+            for (int j = 0; j < minor_ticks_per_interval; ++j) {
                 pos = forward > 0 ? pos + minor : pos - minor;
                 const int q = truncate_to_int(pos);
                 draw_segment(p, run.at(q, run.base), run.at(q, run.base + out * look.minor_length));
@@ -117,7 +148,7 @@ void draw_axis_lines(Platform& p, const PlotArea& a, const ScalingState& s) {
     for (int d = -1; d <= 1; ++d)
         draw_segment(p, shifted(column, d), a.bottom, shifted(column, d), a.top);
     p.draw_rectangle(false, a.left, a.bottom, a.right, a.top);
-    p.set_color_index(0);
+    p.set_color_index(black_index);
 }
 
 bool select_label_font(Platform& platform, int width) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <utility>
 
+#include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
 #include "viewer/canvas_sizes.h"
@@ -15,9 +17,16 @@ namespace curvola {
 
 namespace {
 
-constexpr float zero_spread = 1.0e-25f;
 constexpr float degenerate_widening = 1.1f;
 constexpr int max_step_widenings = 100;
+
+// The step file holds one line: '0.', one digit, 'E', the sign of the exponent
+// and two exponent digits.
+constexpr int step_digits = 1;
+constexpr int step_field_width = 7;
+// The tick values in "maxmin", nine to a line; the y values always with five digits.
+constexpr int values_per_line = 9;
+constexpr int y_label_digits = 5;
 
 // The ticks of one axis while they are generated.
 struct TickList {
@@ -56,15 +65,16 @@ float truncated_multiple(float v, float step) {
 }
 
 // The ticks of an axis of the given case; false when they would not fit in the table.
-bool generate_ticks(TickList& ticks, AxisCase axis_case, std::int32_t sub_case, float lo,
-                    float hi, float step) {
+bool generate_ticks(TickList& ticks, AxisCase axis_case, AxisAnchor anchor, float lo, float hi,
+                    float step) {
     ticks = TickList{};
+    const bool at_data = anchor == AxisAnchor::data_tick;
     if (axis_case == AxisCase::positive) {
-        ticks.append(sub_case == 1 ? truncated_multiple(lo, step) : 0.0f);
+        ticks.append(at_data ? truncated_multiple(lo, step) : 0.0f);
         return go_up(ticks, step, hi);
     }
     if (axis_case == AxisCase::negative) {
-        ticks.append(sub_case == 1 ? truncated_multiple(hi, step) : 0.0f);
+        ticks.append(at_data ? truncated_multiple(hi, step) : 0.0f);
         if (!go_down(ticks, step, lo)) return false;
         ticks.reverse();
         return true;
@@ -76,13 +86,14 @@ bool generate_ticks(TickList& ticks, AxisCase axis_case, std::int32_t sub_case, 
 }
 
 // Pixels per unit of an axis spanning `span` pixels from its first to its last tick.
-float axis_scale(AxisCase axis_case, std::int32_t sub_case, const TickList& ticks, int span) {
+float axis_scale(AxisCase axis_case, AxisAnchor anchor, const TickList& ticks, int span) {
     const double start = ticks.values[0];
     const double end = ticks.last();
+    const bool at_zero = anchor == AxisAnchor::zero;
     double divisor = end - start;
-    if (axis_case == AxisCase::positive && sub_case == 0) divisor = end;
+    if (axis_case == AxisCase::positive && at_zero) divisor = end;
     if (axis_case == AxisCase::negative)
-        divisor = sub_case == 0 ? std::fabs(start) : std::fabs(end - start);
+        divisor = at_zero ? std::fabs(start) : std::fabs(end - start);
     return static_cast<float>(span / divisor);
 }
 
@@ -107,11 +118,6 @@ TickList fallback_ticks(float lo, float hi) {
     return ticks;
 }
 
-std::string padded_label(std::string text) {
-    text.resize(tick_label_length, ' ');
-    return text;
-}
-
 // Reads `count` blank-separated texts, running over lines as needed; the next
 // read starts on the line after the last one used.
 void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
@@ -124,19 +130,20 @@ void read_texts(TextReader& reader, TickLabels& labels, std::int32_t count) {
             pos = line.find_first_not_of(" \r", pos);
             if (pos == std::string::npos) break;
             const std::size_t end = std::min(line.find_first_of(" \r", pos), line.size());
-            labels[static_cast<std::size_t>(taken++)] = padded_label(line.substr(pos, end - pos));
+            labels[static_cast<std::size_t>(taken++)] =
+                padded_to(std::string_view(line).substr(pos, end - pos), tick_label_length);
             pos = end;
         }
     }
 }
 
-// Nine values a line, separated by one blank; lines end in CR LF.
+// The values of a line separated by one blank; lines end in CR LF.
 void write_values(std::string& text, const TickValues& values, std::int32_t count, int digits) {
     std::string line;
     for (std::int32_t k = 0; k < count; ++k) {
-        if (k % 9 != 0) line += ' ';
+        if (k % values_per_line != 0) line += ' ';
         line += format_exponent(values[static_cast<std::size_t>(k)], digits);
-        if (k % 9 == 8 || k == count - 1) {
+        if (k % values_per_line == values_per_line - 1 || k == count - 1) {
             text += line + "\r\n";
             line.clear();
         }
@@ -163,12 +170,27 @@ TextReader read_scratch(const ScratchText& scratch) {
 
 }  // namespace
 
+std::partial_ordering compare_with_flat_width(float lo, float hi) {
+    if (std::isnan(lo) || std::isnan(hi)) return std::partial_ordering::unordered;
+    const double a = std::max(lo, hi);
+    const double b = -static_cast<double>(std::min(lo, hi));
+    const double limit = flat_range_width;
+    // The difference rounded to double precision orders like the exact one
+    // except when it lands on the limit itself; there the rounding error
+    // (exact by the two-sum steps) says on which side the exact value lies.
+    const double width = a + b;
+    if (width != limit) return width <=> limit;
+    const double b_part = width - a;
+    const double error = (a - (width - b_part)) + (b - b_part);
+    return error <=> 0.0;
+}
+
 float round_tick_step(float r, const std::string& file_name) {
-    const ScratchText scratch = write_scratch(file_name, format_exponent(r, 1) + "\r\n");
+    const ScratchText scratch = write_scratch(file_name, format_exponent(r, step_digits) + "\r\n");
     float step = 0.0f;
     {
         TextReader reader = read_scratch(scratch);
-        reader.require(reader.read_fixed_real(7, step));
+        reader.require(reader.read_fixed_real(step_field_width, step));
     }
     delete_files(file_name);
     return step;
@@ -183,19 +205,19 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     if (lo >= 0.0f && hi >= 0.0f) {
         a.axis_case = AxisCase::positive;
         if (y && lo == 0.0f && hi == 0.0f) hi = 4.0f;
-        const bool spread = !y || std::fabs(hi - lo) > zero_spread;
-        a.sub_case = 0.5f * hi <= lo && spread ? 1 : 0;
-        if (a.sub_case == 1) {
+        const bool spread = !y || compare_with_flat_width(lo, hi) > 0;
+        a.anchor = 0.5f * hi <= lo && spread ? AxisAnchor::data_tick : AxisAnchor::zero;
+        if (a.anchor == AxisAnchor::data_tick) {
             r = (static_cast<double>(hi) - lo) / 4;
         } else {
-            if (y && std::fabs(hi - lo) < zero_spread) hi = hi * degenerate_widening;
+            if (y && compare_with_flat_width(lo, hi) < 0) hi = hi * degenerate_widening;
             r = static_cast<double>(hi) / 4;
         }
     } else if (lo < 0.0f && hi <= 0.0f) {
         a.axis_case = AxisCase::negative;
-        const bool flat = y && std::fabs(hi - lo) < zero_spread;
-        a.sub_case = flat || 2.0f * hi > lo ? 0 : 1;
-        if (a.sub_case == 0) {
+        const bool flat = y && compare_with_flat_width(lo, hi) < 0;
+        a.anchor = flat || 2.0f * hi > lo ? AxisAnchor::zero : AxisAnchor::data_tick;
+        if (a.anchor == AxisAnchor::zero) {
             if (flat) lo = lo * degenerate_widening;
             r = std::fabs(static_cast<double>(lo)) / 4;
         } else {
@@ -217,15 +239,15 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     for (int attempt = 0; attempt < max_step_widenings && !fitted; ++attempt) {
         if (!(step > 0.0f)) step = std::numeric_limits<float>::denorm_min();
         fitted = std::isfinite(step) &&
-                 generate_ticks(ticks, a.axis_case, a.sub_case, lo, hi, step) &&
+                 generate_ticks(ticks, a.axis_case, a.anchor, lo, hi, step) &&
                  ticks.count >= 2 && std::isfinite(ticks.values[0]) &&
                  std::isfinite(ticks.last()) && ticks.last() > ticks.values[0] &&
-                 usable_scale(axis_scale(a.axis_case, a.sub_case, ticks, span));
+                 usable_scale(axis_scale(a.axis_case, a.anchor, ticks, span));
         if (!fitted) step = step * 10.0f;
     }
     if (!fitted) {
         ticks = fallback_ticks(lo, hi);
-        if (a.axis_case != AxisCase::both) a.sub_case = 1;
+        if (a.axis_case != AxisCase::both) a.anchor = AxisAnchor::data_tick;
     }
 
     a.tick_step = step;
@@ -233,7 +255,7 @@ AxisScale scale_axis(Axis axis, float lo, float hi, const PlotArea& area) {
     a.tick_count = ticks.count;
     a.axis_start = ticks.values[0];
     a.axis_end = ticks.last();
-    a.scale = axis_scale(a.axis_case, a.sub_case, ticks, span);
+    a.scale = axis_scale(a.axis_case, a.anchor, ticks, span);
 
     const double start = a.axis_start;
     const double end = a.axis_end;
@@ -254,14 +276,17 @@ void scale_axes(ScalingState& s, const PlotArea& area) {
 }
 
 int x_label_digits(int width, bool axes_equal_option) {
-    if (axes_equal_option) return 2;
-    return width == small_canvas.width ? 4 : 5;
+    constexpr int square_axes_digits = 2;
+    constexpr int small_canvas_digits = 4;
+    constexpr int other_canvas_digits = 5;
+    if (axes_equal_option) return square_axes_digits;
+    return width == small_canvas.width ? small_canvas_digits : other_canvas_digits;
 }
 
 ScratchText write_tick_values(const ScalingState& s, int x_digits) {
     std::string text;
     write_values(text, s.x.tick_values, s.x.tick_count, x_digits);
-    write_values(text, s.y.tick_values, s.y.tick_count, 5);
+    write_values(text, s.y.tick_values, s.y.tick_count, y_label_digits);
     return write_scratch("maxmin", std::move(text));
 }
 

@@ -2,6 +2,7 @@
 // Plot area, value ranges, axis scaling and tick labels. These steps compute
 // plain values into parts of graph memory; nothing here draws.
 #include <algorithm>
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,15 @@ namespace curvola {
 
 // How many entries, from 1, of a point array a count lets one use.
 inline std::int32_t used_points(std::int32_t count) { return std::clamp(count, 0, max_points); }
+
+// A range whose width lies below this is flat: the value ranges widen a flat x
+// range, and the axis scaling a flat y range.
+inline constexpr float flat_range_width = 1.0e-25f;
+
+// The width |hi - lo| of a range against flat_range_width. The width is the
+// exact difference of the two single-precision values, never rounded;
+// unordered when a bound is NaN.
+std::partial_ordering compare_with_flat_width(float lo, float hi);
 
 // A band that holds no point is not drawn.
 void switch_off_empty_bands(const FittedCurves& fitted, GraphOptions& options);

@@ -5,15 +5,20 @@ namespace curvola {
 AxisMap axis_map(const AxisScale& a, Axis axis, const PlotArea& area) {
     const bool x = axis == Axis::x;
     // Both steps are exact, so each case rounds as its own formula would:
-    // v - 0 is v, and p1 + (v - s1) * -scale is p1 - (v - s1) * scale.
-    const double cnv = x ? static_cast<double>(a.scale) : -static_cast<double>(a.scale);
+    // v - 0 is v, and origin + (v - value) * -scale is origin - (v - value) * scale.
+    const double pixels_per_unit = x ? static_cast<double>(a.scale) : -static_cast<double>(a.scale);
+    const bool at_zero = a.anchor == AxisAnchor::zero;
     if (a.axis_case == AxisCase::positive)
-        return {static_cast<double>(x ? area.left : area.bottom),
-                a.sub_case == 0 ? 0.0 : a.axis_start, cnv};
+        return {.origin_pixel = static_cast<double>(x ? area.left : area.bottom),
+                .origin_value = at_zero ? 0.0 : a.axis_start,
+                .pixels_per_unit = pixels_per_unit};
     if (a.axis_case == AxisCase::negative)
-        return {static_cast<double>(x ? area.right : area.top),
-                a.sub_case == 0 ? 0.0 : a.axis_end, cnv};
-    return {static_cast<double>(a.axis_line), 0.0, cnv};
+        return {.origin_pixel = static_cast<double>(x ? area.right : area.top),
+                .origin_value = at_zero ? 0.0 : a.axis_end,
+                .pixels_per_unit = pixels_per_unit};
+    return {.origin_pixel = static_cast<double>(a.axis_line),
+            .origin_value = 0.0,
+            .pixels_per_unit = pixels_per_unit};
 }
 
 PlotMap plot_map(const ScalingState& s, const PlotArea& area) {

@@ -1,8 +1,8 @@
 #pragma once
 // From plot values to pixels. Each axis maps a value v to the pixel
-// p1 + (v - s1) * cnv, evaluated in double precision and truncated: p1 is the
-// pixel of the value s1, cnv the pixels per unit, negative for the y axis
-// because rows grow downwards.
+// origin_pixel + (v - origin_value) * pixels_per_unit, evaluated in double
+// precision and truncated; pixels_per_unit is negative for the y axis because
+// rows grow downwards.
 #include <cstdint>
 
 #include "runtime/numbers.h"
@@ -12,20 +12,20 @@
 namespace curvola {
 
 struct AxisMap {
-    double p1 = 0.0;
-    double s1 = 0.0;
-    double cnv = 0.0;
+    double origin_pixel = 0.0;  // the pixel of origin_value
+    double origin_value = 0.0;
+    double pixels_per_unit = 0.0;
 
     // Takes a double so that a sum of two single-precision values keeps its
     // double-precision value; a float argument converts exactly.
-    double position(double v) const { return p1 + (v - s1) * cnv; }
+    double position(double v) const { return origin_pixel + (v - origin_value) * pixels_per_unit; }
     std::int32_t pixel(double v) const { return truncate_to_int(position(v)); }
 };
 
-// The map of one axis by its case: an axis that begins (11) or ends (22) at 0
-// is pinned to that edge of the plot area at 0, one that begins or ends at a
-// multiple of the step next to the data at that tick; an axis through 0 (21)
-// at the line across it.
+// The map of one axis by its case and anchor: an axis of positive or of
+// negative values is pinned to the edge of the plot area where it begins or
+// ends, at 0 or at the tick next to the data; an axis through 0 is pinned at
+// the line across it.
 AxisMap axis_map(const AxisScale& scale, Axis axis, const PlotArea& area);
 
 struct PlotMap {

@@ -53,7 +53,7 @@ void draw_curve(const CurveCanvas& g, const PointArray& x, const PointArray& y, 
                 const CurveLook& look) {
     Platform& p = g.platform;
     p.sleep_ms(500);
-    p.set_color_index(0);
+    p.set_color_index(black_index);
     if (look.function_colour != no_colour && g.graph_point_count == 0 &&
         g.options.opt_function_colors)
         p.set_color_index(look.function_colour);

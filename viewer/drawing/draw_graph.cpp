@@ -1,6 +1,7 @@
 // Drawing a graph: from the arrays of graph memory to the picture. Computing
 // fills parts of graph memory; the drawing steps only read the parts they draw.
 #include "platform/platform.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/graph_drawing.h"
 #include "viewer/drawing/drawing.h"
 #include "viewer/viewer.h"
@@ -21,7 +22,7 @@ void draw_graph(Viewer& viewer) {
                          m.function_description.npa_prediction_flag, m.scaling);
     scale_axes(m.scaling, area);
 
-    platform.set_color_index(0);
+    platform.set_color_index(black_index);
     const ScratchText tick_values =
         write_tick_values(m.scaling, x_label_digits(width, viewer.axes_equal_option));
     draw_axis_lines(platform, area, scaling);

@@ -114,7 +114,7 @@ void compute_value_ranges(const DataPoints& d, const FittedCurves& f, const Func
     s.y_value_max = y.max();
 
     // A degenerate x range is widened around its value.
-    if (std::fabs(s.x_value_max - s.x_value_min) < 1.0e-25f) {
+    if (compare_with_flat_width(s.x_value_min, s.x_value_max) < 0) {
         const float v = s.x_value_min;
         if (v > 0.0f) {
             s.x_value_min = 0.5f * v;

@@ -44,7 +44,7 @@ void draw_error_bar(Platform& p, const PlotMap& map, int width, int c, float y, 
 void draw_data_points(Platform& p, const DataPoints& d, const GraphOptions& options,
                       const PlotMap& map, int width) {
     p.sleep_ms(500);
-    p.set_color_rgb(0x000000);  // markers and error bars are always black
+    p.set_color_rgb(black_rgb);  // markers and error bars are always black
     const std::int32_t count = used_points(d.graph_point_count);
     for (std::int32_t k = 1; k <= count; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -24,12 +24,20 @@ enum class AxisCase : std::int32_t {
     both = 21,      // values of both signs
 };
 
+// Where an axis of positive or negative values is anchored: the end towards 0
+// (its beginning for positive values, its end for negative ones) lies at 0,
+// or at the multiple of the step next to the data. The values are the axis's
+// sub-case, 0 and 1. An axis through 0 is anchored at the line across it.
+enum class AxisAnchor : std::int32_t {
+    zero = 0,
+    data_tick = 1,
+};
+
 // One axis as scale_axis computes it.
 struct AxisScale {
-    // Axis case (11, 22, 21) and, for 11 and 22, the sub-case: 0 when the
-    // axis begins or ends at 0, 1 when at a multiple of the step next to the data.
     AxisCase axis_case = AxisCase::positive;
-    std::int32_t sub_case = 0;
+    // Not used when the axis case is `both`.
+    AxisAnchor anchor = AxisAnchor::zero;
     float tick_step = 0.0f;
     TickValues tick_values{};
     std::int32_t tick_count = 0;

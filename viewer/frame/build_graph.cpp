@@ -42,7 +42,7 @@ void Viewer::build_graph() {
 
     if (canvas_kind(width) == CanvasKind::superzoomed) {
         select_large_font(p);
-        p.set_color_index(0);
+        p.set_color_index(black_index);
         p.move_to(10, 10);
         p.draw_text("Wait. Building graph!");
     }

@@ -67,7 +67,7 @@ void Viewer::start_up() {
     load_graph_files();
 
     select_large_font(platform);
-    platform.set_color_index(0);
+    platform.set_color_index(black_index);
     platform.move_to(100, 100);
     platform.draw_text("Please, click on \"Graph menu\"!");
 
@@ -81,12 +81,12 @@ void Viewer::set_up_menus() {
     p.delete_menu_item(default_menu::window, whole_menu);
     p.delete_menu_item(default_menu::state, whole_menu);
 
-    // The new File items go after the platform's three, which then go.
+    // The new File items go after the platform's own, which then go.
     p.append_menu_item(file_menu, "&Print graph (superzoom)...", [this](bool c) { on_print_superzoom(c); });
     p.append_menu_item(file_menu, "Print &window", [this](bool c) { on_print_window(c); });
     p.append_menu_item(file_menu, "&Save...", p.menu_command_save());
     p.append_menu_item(file_menu, "&Main menu", p.menu_command_exit());
-    for (int k = 0; k < 3; ++k) p.delete_menu_item(file_menu, 1);
+    for (int k = 0; k < default_menu::file_item_count; ++k) p.delete_menu_item(file_menu, 1);
 
     // Of Edit, "Select All" and "Copy" stay.
     p.delete_menu_item(edit_menu, 1);

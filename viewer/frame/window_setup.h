@@ -3,16 +3,15 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "runtime/fixed_text.h"
 #include "viewer/canvas_sizes.h"
 
 namespace curvola {
 
 // The graphics window's title field: "PLOT", one NUL, then blanks to 80 characters.
 inline std::string plot_window_title() {
-    std::string title("PLOT");
-    title += '\0';
-    title.resize(80, ' ');
-    return title;
+    constexpr std::size_t title_length = 80;
+    return padded_to(std::string_view("PLOT\0", 5), title_length);
 }
 
 // Every field but the canvas size left to the platform.

@@ -13,6 +13,7 @@
 #include "runtime/fixed_text.h"
 #include "runtime/numbers.h"
 #include "runtime/text_file.h"
+#include "viewer/canvas_sizes.h"
 #include "viewer/drawing/font_chain.h"
 #include "viewer/inputs/inputs.h"
 #include "viewer/viewer.h"
@@ -46,7 +47,7 @@ void show_attention_then_shell(Viewer& viewer, std::string_view text) {
 
 void draw_wait_text(Platform& p) {
     select_large_font(p);
-    p.set_color_index(0);
+    p.set_color_index(black_index);
     p.move_to(10, 10);
     p.draw_text("Wait. Reading data!");
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/fixed_text.h"
 #include "tests/support/viewer_scene.h"
 #include "viewer/captions/captions.h"
 
@@ -113,10 +114,10 @@ TEST(EditCaptions, OkWithoutChangesRewritesAndRedraws) {
     edit_captions(scene.viewer);
 
     const std::vector<std::string> expected_file = {
-        q + blank_padded("Title", 112) + q,  q + std::string(111, ' ') + q,
-        q + blank_padded("Legend", 112) + q, q + blank_padded(fit, 112) + q,
-        q + blank_padded("X axis (Ux)", 112) + q, q + blank_padded("Y axis (Uy)", 112) + q,
-        q + blank_padded(formula.substr(1), 149) + q};
+        q + padded_to("Title", 112) + q,  q + std::string(111, ' ') + q,
+        q + padded_to("Legend", 112) + q, q + padded_to(fit, 112) + q,
+        q + padded_to("X axis (Ux)", 112) + q, q + padded_to("Y axis (Uy)", 112) + q,
+        q + padded_to(formula.substr(1), 149) + q};
     EXPECT_EQ(scene.captions_file(), crlf_file(expected_file));
 
     // Redrawn on the editor's wider boxes; the function line one blank further left.
@@ -176,7 +177,7 @@ TEST(EditCaptions, YAxisTitleKeepsTheFirst80Characters) {
         edit_captions(scene.viewer);
 
         if (!unreachable) {
-            EXPECT_EQ(lines_of(scene.captions_file()).at(5), q + blank_padded(std::string(80, 'y'), 112) + q);
+            EXPECT_EQ(lines_of(scene.captions_file()).at(5), q + padded_to(std::string(80, 'y'), 112) + q);
         }
         const auto texts = scene.calls_after("dialog_release", "draw_text");
         ASSERT_FALSE(texts.empty());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/fixed_text.h"
 #include "tests/support/viewer_scene.h"
 #include "viewer/captions/captions.h"
 
@@ -27,7 +28,7 @@ TEST(WriteDefaultCaptions, WritesTheSevenDefaultLines) {
     const DefaultCase cases[] = {
         {"three-parameter fit", fit, formula, " 0 0",
          {" \"Title\"", " \" \"", " \"Legend\"", q + fit + q, " \"X axis (Ux)\"",
-          " \"Y axis (Uy)\"", q + blank_padded(formula, 150) + q}},
+          " \"Y axis (Uy)\"", q + padded_to(formula, 150) + q}},
         {"histogram without results.txt", "", "", " Histogram",
          {" \"Title\"", " \" \"", " \"Legend\"", "\"\"", " \"X axis (Ux)\"", " \"Frequency\"",
           q + std::string(150, ' ') + q}},
@@ -85,24 +86,24 @@ TEST(WriteEditedCaptions, CutsQuotesAndDropsOneLeadingBlank) {
     long_function[149] = 'z';
     const EditedCase cases[] = {
         {"plain title", &Captions::title_line_1, "Title", 1,
-         q + blank_padded("Title", 112) + q, "Title"},
+         q + padded_to("Title", 112) + q, "Title"},
         {"one leading blank goes", &Captions::title_line_1, " Title", 1,
-         q + blank_padded("Title", 111) + q, "Title"},
+         q + padded_to("Title", 111) + q, "Title"},
         {"of two leading blanks one stays", &Captions::legend_line_1, "  Legend", 3,
-         q + blank_padded(" Legend", 111) + q, " Legend"},
+         q + padded_to(" Legend", 111) + q, " Legend"},
         {"150 characters keep 112", &Captions::title_line_2, long_title, 2,
          q + long_title.substr(0, 112) + q, long_title.substr(0, 112)},
         {"y title padded from 80 to 112", &Captions::y_axis_title, "Y axis (Uy)", 6,
-         q + blank_padded("Y axis (Uy)", 112) + q, "Y axis (Uy)"},
+         q + padded_to("Y axis (Uy)", 112) + q, "Y axis (Uy)"},
         {"256-character function line keeps 150", &Captions::function_line, long_function, 7,
          q + long_function.substr(0, 150) + q, long_function.substr(0, 150)},
         {"function line with a leading blank", &Captions::function_line, " y = a*x", 7,
-         q + blank_padded("y = a*x", 149) + q, "y = a*x"},
+         q + padded_to("y = a*x", 149) + q, "y = a*x"},
         // A double quote is written doubled, so the caption comes back whole.
         {"a double quote", &Captions::x_axis_title, "Time \"s\" elapsed", 5,
-         q + blank_padded("Time \"\"s\"\" elapsed", 114) + q, "Time \"s\" elapsed"},
+         q + padded_to("Time \"\"s\"\" elapsed", 114) + q, "Time \"s\" elapsed"},
         {"two adjacent double quotes", &Captions::x_axis_title, "a\"\"b", 5,
-         q + blank_padded("a\"\"\"\"b", 114) + q, "a\"\"b"},
+         q + padded_to("a\"\"\"\"b", 114) + q, "a\"\"b"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 
 #include "tests/support/scripted_platform.h"
 #include "tests/support/viewer_scene.h"
+#include "runtime/fixed_text.h"
 #include "viewer/drawing/graph_drawing.h"
 
 namespace curvola {
@@ -39,11 +40,7 @@ std::vector<Segment> of_length(const std::vector<Segment>& all, long long length
     return out;
 }
 
-std::string label(int k) {
-    std::string text = "L" + std::to_string(k);
-    text.resize(12, ' ');
-    return text;
-}
+std::string label(int k) { return padded_to("L" + std::to_string(k), tick_label_length); }
 
 // A plot area with tick counts and labels, as the scaling leaves them.
 GraphMemory ticked(PlotArea area, int x_ticks, int y_ticks) {

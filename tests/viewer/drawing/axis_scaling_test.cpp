@@ -1,5 +1,6 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <compare>
 #include <limits>
 #include <random>
 #include <string>
@@ -44,7 +45,8 @@ struct ScaleCase {
     const char* name;
     Axis axis;
     float lo, hi;
-    int axis_case, sub_case;
+    int axis_case;
+    AxisAnchor anchor;  // not checked in case 21
     float step;
     std::vector<float> ticks;
     float scale;
@@ -52,27 +54,37 @@ struct ScaleCase {
 };
 
 TEST(ScaleAxis, WorkedExamplesOn800x600) {
+    using enum AxisAnchor;
     const ScaleCase cases[] = {
-        {"x 0 to 1", Axis::x, 0, 1, 11, 0, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 569, 160},
-        {"x 3.2 to 7.9", Axis::x, 3.2f, 7.9f, 11, 0, 2, {0, 2, 4, 6, 8}, 71.125f, 160},
-        {"x 100 to 103", Axis::x, 100, 103, 11, 1, 0.8f,
+        {"x 0 to 1", Axis::x, 0, 1, 11, zero, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 569, 160},
+        {"x 3.2 to 7.9", Axis::x, 3.2f, 7.9f, 11, zero, 2, {0, 2, 4, 6, 8}, 71.125f, 160},
+        {"x 100 to 103", Axis::x, 100, 103, 11, data_tick, 0.8f,
          {99.2f, 100, 100.8f, 101.6f, 102.4f, 103.2f}, 142.24945f, 160},
-        {"x -5 to 3", Axis::x, -5, 3, 21, 0, 2, {-6, -4, -2, 0, 2, 4}, 56.9f, 501},
-        {"x -10 to -8", Axis::x, -10, -8, 22, 1, 0.5f, {-10, -9.5f, -9, -8.5f, -8}, 284.5f, 729},
-        {"x -10 to -2", Axis::x, -10, -2, 22, 0, 2, {-10, -8, -6, -4, -2, 0}, 56.9f, 729},
-        {"y 0 to 1", Axis::y, 0, 1, 11, 0, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 359, 424},
-        {"y all 5", Axis::y, 5, 5, 11, 0, 1, {0, 1, 2, 3, 4, 5, 6}, 59.833332f, 424},
-        {"y all -5", Axis::y, -5, -5, 22, 0, 1, {-6, -5, -4, -3, -2, -1, 0}, 59.833332f, 65},
-        {"y all 0", Axis::y, 0, 0, 11, 0, 1, {0, 1, 2, 3, 4}, 89.75f, 424},
-        {"y -3 to 2", Axis::y, -3, 2, 21, 0, 1, {-3, -2, -1, 0, 1, 2}, 71.8f, 208},
-        {"y 1000 to 1001", Axis::y, 1000, 1001, 11, 1, 0.2f,
+        {"x -5 to 3", Axis::x, -5, 3, 21, zero, 2, {-6, -4, -2, 0, 2, 4}, 56.9f, 501},
+        {"x -10 to -8", Axis::x, -10, -8, 22, data_tick, 0.5f, {-10, -9.5f, -9, -8.5f, -8}, 284.5f, 729},
+        {"x -10 to -2", Axis::x, -10, -2, 22, zero, 2, {-10, -8, -6, -4, -2, 0}, 56.9f, 729},
+        {"y 0 to 1", Axis::y, 0, 1, 11, zero, 0.2f, {0, 0.2f, 0.4f, 0.6f, 0.8f, 1}, 359, 424},
+        {"y all 5", Axis::y, 5, 5, 11, zero, 1, {0, 1, 2, 3, 4, 5, 6}, 59.833332f, 424},
+        {"y all -5", Axis::y, -5, -5, 22, zero, 1, {-6, -5, -4, -3, -2, -1, 0}, 59.833332f, 65},
+        {"y all 0", Axis::y, 0, 0, 11, zero, 1, {0, 1, 2, 3, 4}, 89.75f, 424},
+        {"y -3 to 2", Axis::y, -3, 2, 21, zero, 1, {-3, -2, -1, 0, 1, 2}, 71.8f, 208},
+        {"y 1000 to 1001", Axis::y, 1000, 1001, 11, data_tick, 0.2f,
          {999.8f, 1000, 1000.2f, 1000.4f, 1000.6f, 1000.8f, 1001}, 299.14841f, 424},
-        // On the sub-case boundaries: 0.5 x 10 is exactly 5, and 2 x -5 exactly -10,
-        // which take sub-case 1. (10 - 5) / 4 = 1.25 rounds to 1; trunc(5 / 1) x 1 = 5
+        // On the anchor boundaries: 0.5 x 10 is exactly 5, and 2 x -5 exactly -10,
+        // which anchor the axis at the tick next to the data. (10 - 5) / 4 = 1.25 rounds to 1; trunc(5 / 1) x 1 = 5
         // is the first tick; 569 / 5 and 359 / 5 are the scales.
-        {"x 5 to 10", Axis::x, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 113.8f, 160},
-        {"y 5 to 10", Axis::y, 5, 10, 11, 1, 1, {5, 6, 7, 8, 9, 10}, 71.8f, 424},
-        {"x -10 to -5", Axis::x, -10, -5, 22, 1, 1, {-10, -9, -8, -7, -6, -5}, 113.8f, 729},
+        {"x 5 to 10", Axis::x, 5, 10, 11, data_tick, 1, {5, 6, 7, 8, 9, 10}, 113.8f, 160},
+        {"y 5 to 10", Axis::y, 5, 10, 11, data_tick, 1, {5, 6, 7, 8, 9, 10}, 71.8f, 424},
+        {"x -10 to -5", Axis::x, -10, -5, 22, data_tick, 1, {-10, -9, -8, -7, -6, -5}, 113.8f, 729},
+        // Abscissae 1e-33 and 1e-25 lie less than 1.0e-25 apart (the difference
+        // rounded to single precision would be 1.0e-25 itself): the value ranges
+        // widen them to 5e-34 to 1.5e-33, and the step is 0.4E-33.
+        {"x 5e-34 to 1.5e-33", Axis::x, 5e-34f, 1.5e-33f, 11, zero, 4e-34f,
+         {0, 4e-34f, 8e-34f, 1.2e-33f, 1.6e-33f}, 3.55625e35f, 160},
+        // 1.3e-25 - 3e-26 lies just under 1.0e-25 exactly: flat, so hi is widened
+        // by 1.1 first and the step is taken from 1.43e-25.
+        {"y 3e-26 to 1.3e-25", Axis::y, 3e-26f, 1.3e-25f, 11, zero, 4e-26f,
+         {0, 4e-26f, 8e-26f, 1.2e-25f, 1.6e-25f}, 2.24375e27f, 424},
     };
     TempDir dir;
     for (const auto& c : cases) {
@@ -80,7 +92,7 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         const AxisScale a = scale_axis(c.axis, c.lo, c.hi, normal_plot_area);
         EXPECT_EQ(static_cast<int>(a.axis_case), c.axis_case);
         if (c.axis_case != 21) {
-            EXPECT_EQ(a.sub_case, c.sub_case);
+            EXPECT_EQ(a.anchor, c.anchor) << "anchor " << static_cast<int>(a.anchor);
         }
         EXPECT_FLOAT_EQ(a.tick_step, c.step);
         ASSERT_EQ(a.tick_count, static_cast<int>(c.ticks.size()));
@@ -91,6 +103,35 @@ TEST(ScaleAxis, WorkedExamplesOn800x600) {
         EXPECT_FLOAT_EQ(a.scale, c.scale);
         EXPECT_EQ(a.axis_line, c.axis_line);
         EXPECT_FALSE(dir.exists(c.axis == Axis::x ? "deltax" : "deltay"));
+    }
+}
+
+TEST(FlatWidth, ComparesTheExactDifference) {
+    const float limit = flat_range_width;
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        float lo, hi;
+        std::partial_ordering order;
+    } cases[] = {
+        {"0 to the limit", 0, limit, std::partial_ordering::equivalent},
+        {"the limit to 0, the other way round", limit, 0, std::partial_ordering::equivalent},
+        {"1e-33 to 1e-25 (1.0e-25 in single precision)", 1e-33f, 1e-25f,
+         std::partial_ordering::less},
+        {"3e-26 to 1.3e-25 (1.0e-25 in single precision)", 3e-26f, 1.3e-25f,
+         std::partial_ordering::less},
+        // Rounded to double precision these widths are the limit itself.
+        {"the smallest value to the limit", tiny, limit, std::partial_ordering::less},
+        {"minus the smallest value to the limit", -tiny, limit, std::partial_ordering::greater},
+        {"5 to 5", 5, 5, std::partial_ordering::less},
+        {"-3e38 to 3e38", -3e38f, 3e38f, std::partial_ordering::greater},
+        {"a NaN bound", 0, nan, std::partial_ordering::unordered},
+        {"a NaN bound first", nan, 0, std::partial_ordering::unordered},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(compare_with_flat_width(c.lo, c.hi) == c.order);
     }
 }
 
@@ -197,7 +238,7 @@ TEST(ScaleAxis, EachTickValueMapsToItsMajorTick) {
                     ASSERT_NEAR(value_at, tick, tolerance)
                         << (axis == Axis::x ? "x " : "y ") << lo << " to " << hi << ", tick " << k
                         << " of " << a.tick_count << ", axis case " << static_cast<int>(a.axis_case)
-                        << " sub-case " << a.sub_case << ", area " << area.left << " " << area.right;
+                        << " anchor " << static_cast<int>(a.anchor) << ", area " << area.left << " " << area.right;
                     ++checked;
                 }
             }

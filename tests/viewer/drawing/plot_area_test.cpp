@@ -238,6 +238,22 @@ TEST(ValueRanges, Rules) {
              set_points(m.fitted_curves.fit_curve_x, {0, 0, 0});
          },
          -2, 2, 1, 5},
+        // 1e-25 - 1e-33 lies just under 1.0e-25, though rounded to single
+        // precision it would be 1.0e-25 itself.
+        {"abscissae 1e-33 and 1e-25",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_points.data_x, {1e-33f, 1e-25f, 1e-25f});
+             set_points(m.fitted_curves.fit_curve_x, {1e-33f, 1e-25f, 1e-25f});
+         },
+         5e-34f, 1.5e-33f, 1, 5},
+        {"abscissae 0 and 1e-25 are 1.0e-25 apart and stay",
+         [](GraphMemory& m) {
+             data_graph(m);
+             set_points(m.data_points.data_x, {0, 1e-25f, 1e-25f});
+             set_points(m.fitted_curves.fit_curve_x, {0, 1e-25f, 1e-25f});
+         },
+         0, 1e-25f, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,22 +272,26 @@ TEST(ValueRanges, Rules) {
 
 TEST(Coordinates, ByAxisCase) {
     // The 800 x 600 area with the scales of the worked examples.
+    using enum AxisAnchor;
     struct Case {
         const char* name;
-        int axis_case, sub_case;
+        int axis_case;
+        AxisAnchor anchor;
         float start, end, scale;
         int axis_line;
         float value;
         int column, row;
     } cases[] = {
-        {"11/0 at 0.5", 11, 0, 0, 1, 569, 160, 0.5f, 444, 139},
-        {"11/1 at the first tick", 11, 1, 99.2f, 103.2f, 142.24945f, 160, 99.2f, 160, 424},
-        {"11/1 at 103", 11, 1, 99.2f, 103.2f, 142.24945f, 160, 103, 700, -116},
-        {"21 at 0", 21, 0, -6, 4, 56.9f, 501, 0, 501, 501},
-        {"21 at -5", 21, 0, -6, 4, 56.9f, 501, -5, 216, 785},
-        {"22/0 at -10", 22, 0, -10, 0, 56.9f, 729, -10, 159, 634},  // 56.9f is just above 56.9
-        {"22/1 at -8", 22, 1, -10, -8, 284.5f, 729, -8, 729, 65},
-        {"22/1 at -10", 22, 1, -10, -8, 284.5f, 729, -10, 160, 634},
+        {"11 at 0, at 0.5", 11, zero, 0, 1, 569, 160, 0.5f, 444, 139},
+        {"11 at the data, at the first tick", 11, data_tick, 99.2f, 103.2f, 142.24945f, 160, 99.2f,
+         160, 424},
+        {"11 at the data, at 103", 11, data_tick, 99.2f, 103.2f, 142.24945f, 160, 103, 700, -116},
+        {"21 at 0", 21, zero, -6, 4, 56.9f, 501, 0, 501, 501},
+        {"21 at -5", 21, zero, -6, 4, 56.9f, 501, -5, 216, 785},
+        // 56.9f is just above 56.9.
+        {"22 at 0, at -10", 22, zero, -10, 0, 56.9f, 729, -10, 159, 634},
+        {"22 at the data, at -8", 22, data_tick, -10, -8, 284.5f, 729, -8, 729, 65},
+        {"22 at the data, at -10", 22, data_tick, -10, -8, 284.5f, 729, -10, 160, 634},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -279,7 +299,7 @@ TEST(Coordinates, ByAxisCase) {
         m.plot_area = normal_plot_area;
         ScalingState& s = m.scaling;
         s.x.axis_case = s.y.axis_case = static_cast<AxisCase>(c.axis_case);
-        s.x.sub_case = s.y.sub_case = c.sub_case;
+        s.x.anchor = s.y.anchor = c.anchor;
         s.x.axis_start = s.y.axis_start = c.start;
         s.x.axis_end = s.y.axis_end = c.end;
         s.x.scale = s.y.scale = c.scale;
@@ -290,23 +310,23 @@ TEST(Coordinates, ByAxisCase) {
     }
 }
 
-// The map as it was written before one formula served every axis: a branch
-// per axis, case and sub-case. Kept here to show the formula rounds alike.
+// The map written out as a branch per axis, case and anchor, each with its own
+// formula: the one formula of axis_map must round as every branch does.
 double branch_column(const AxisScale& s, const PlotArea& area, double x) {
     const double scale = s.scale;
     if (s.axis_case == AxisCase::positive)
-        return s.sub_case == 0 ? area.left + scale * x : area.left + (x - s.axis_start) * scale;
+        return s.anchor == AxisAnchor::zero ? area.left + scale * x : area.left + (x - s.axis_start) * scale;
     if (s.axis_case == AxisCase::negative)
-        return s.sub_case == 0 ? area.right + scale * x : area.right + (x - s.axis_end) * scale;
+        return s.anchor == AxisAnchor::zero ? area.right + scale * x : area.right + (x - s.axis_end) * scale;
     return s.axis_line + scale * x;
 }
 
 double branch_row(const AxisScale& s, const PlotArea& area, double y) {
     const double scale = s.scale;
     if (s.axis_case == AxisCase::positive)
-        return s.sub_case == 0 ? area.bottom - scale * y : area.bottom - (y - s.axis_start) * scale;
+        return s.anchor == AxisAnchor::zero ? area.bottom - scale * y : area.bottom - (y - s.axis_start) * scale;
     if (s.axis_case == AxisCase::negative)
-        return s.sub_case == 0 ? area.top - scale * y : area.top - (y - s.axis_end) * scale;
+        return s.anchor == AxisAnchor::zero ? area.top - scale * y : area.top - (y - s.axis_end) * scale;
     return s.axis_line - scale * y;
 }
 
@@ -334,7 +354,7 @@ TEST(Coordinates, OneFormulaRoundsAsTheBranchesOfEveryCase) {
     for (int n = 0; n < 6000; ++n) {
         AxisScale s;
         s.axis_case = axis_cases[n % 3];
-        s.sub_case = n / 3 % 2;
+        s.anchor = n / 3 % 2 == 0 ? AxisAnchor::zero : AxisAnchor::data_tick;
         s.axis_start = any_float();
         s.axis_end = any_float();
         s.scale = any_float();
@@ -348,7 +368,7 @@ TEST(Coordinates, OneFormulaRoundsAsTheBranchesOfEveryCase) {
         const double mapped_column = x.position(v);
         const double mapped_row = y.position(v);
         SCOPED_TRACE(::testing::Message()
-                     << "case " << static_cast<int>(s.axis_case) << "/" << s.sub_case << ", start "
+                     << "case " << static_cast<int>(s.axis_case) << "/" << static_cast<int>(s.anchor) << ", start "
                      << s.axis_start << ", end " << s.axis_end << ", scale " << s.scale << ", line "
                      << s.axis_line << ", area " << area.left << " " << area.right << " "
                      << area.top << " " << area.bottom << ", value " << v);
