@@ -1,0 +1,248 @@
+#include "runtime/text_writer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "runtime/program_exit.h"
+
+namespace curvola {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The suffix of the one new file per target.
+constexpr std::string_view temp_suffix = ".new";
+
+// Writes all of `data` at the descriptor's position; false with errno set.
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t put = ::write(fd, data.data(), data.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+// Flushes a directory's entries to disk, so that a rename in it survives a power loss.
+void sync_directory(const std::string& directory) {
+    const FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) ::fsync(fd.get());
+}
+
+// The file that a write of `path` changes: a symbolic link is followed to the
+// file it points to (which need not exist yet). False with errno set on a loop.
+bool follow_links(std::string& path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        std::error_code ec;
+        const fs::file_status entry = fs::symlink_status(path, ec);
+        if (ec || !fs::is_symlink(entry)) return true;
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            errno = ec.value();
+            return false;
+        }
+        path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A new file left behind by a killed write of `entry`: the one-per-target
+// name, whatever its letter case, or the numbered names ("<entry>.new-1f3a")
+// that earlier writers made.
+bool is_stale_temp(std::string_view candidate, std::string_view entry) {
+    if (candidate.size() < entry.size() + temp_suffix.size()) return false;
+    if (!same_name(candidate.substr(0, entry.size()), entry)) return false;
+    std::string_view rest = candidate.substr(entry.size());
+    if (!same_name(rest.substr(0, temp_suffix.size()), temp_suffix)) return false;
+    rest.remove_prefix(temp_suffix.size());
+    if (rest.empty()) return true;
+    if (rest.front() != '-' || rest.size() < 2 || rest.size() > 17) return false;
+    return std::all_of(rest.begin() + 1, rest.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+void remove_stale_temps(const SplitName& target) {
+    std::error_code ec;
+    const fs::path directory = target.directory.empty() ? fs::path(".") : fs::path(target.directory);
+    std::vector<fs::path> stale;
+    fs::directory_iterator it(directory, ec);
+    for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const std::string candidate = it->path().filename().string();
+        std::error_code type_ec;
+        if (is_stale_temp(candidate, target.entry) && fs::is_regular_file(it->symlink_status(type_ec)))
+            stale.push_back(it->path());
+    }
+    for (const fs::path& path : stale) fs::remove(path, ec);
+}
+
+bool user_may_write(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+
+}  // namespace
+
+struct TextWriter::Opening {
+    std::optional<TextWriter> writer;
+    int error = 0;           // the system's error number of a failure (0 when it gave none)
+    bool directory = false;  // the name is a directory
+};
+
+TextWriter::TextWriter(std::string name, std::string target_path, std::string temp_path, FileDescriptor fd,
+                       bool in_place)
+    : name_(std::move(name)),
+      target_path_(std::move(target_path)),
+      temp_path_(std::move(temp_path)),
+      fd_(std::move(fd)),
+      in_place_(in_place) {}
+
+// Opening a writer tells at once whether the file can be written: the new
+// file is created now, or, where the directory refuses it, the target itself
+// is opened for writing.
+TextWriter::Opening TextWriter::open_file(const std::string& name) {
+    auto fail = [](int why, bool directory = false) {
+        Opening failed;
+        failed.error = why;
+        failed.directory = directory;
+        return failed;
+    };
+    std::string target = resolve_file_name(name);
+    if (!follow_links(target)) return fail(errno);
+
+    FileDescriptor target_fd;
+    struct stat entry {};
+    if (::stat(target.c_str(), &entry) == 0) {
+        if (S_ISDIR(entry.st_mode)) return fail(EISDIR, true);
+        if (!S_ISREG(entry.st_mode)) return fail(0);
+        // A read-only file is not replaced, even where the directory would allow it.
+        if (!user_may_write(entry.st_mode)) return fail(EACCES);
+        target_fd = FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!target_fd) return fail(errno);
+    } else if (errno != ENOENT) {
+        return fail(errno);
+    }
+
+    const SplitName split = split_name(target);
+    remove_stale_temps(split);
+    const std::string temp = target + std::string(temp_suffix);
+    FileDescriptor temp_fd(
+        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    Opening opened;
+    if (temp_fd) {
+        opened.writer = TextWriter(name, target, temp, std::move(temp_fd), false);
+        return opened;
+    }
+    const int temp_error = errno;
+    if (!target_fd) return fail(temp_error);
+    struct stat target_entry {};
+    if (::fstat(target_fd.get(), &target_entry) != 0 || !S_ISREG(target_entry.st_mode)) return fail(temp_error);
+    opened.writer = TextWriter(name, target, std::string(), std::move(target_fd), true);
+    return opened;
+}
+
+std::optional<TextWriter> TextWriter::open(const std::string& name, OpenStatus* status) {
+    Opening opening = open_file(name);
+    if (status) *status = opening.writer ? OpenStatus::ok : OpenStatus::open_failed;
+    return std::move(opening.writer);
+}
+
+TextWriter TextWriter::open_or_throw(const std::string& name) {
+    Opening opening = open_file(name);
+    if (!opening.writer) {
+        throw RuntimeFileError(opening.directory ? FileErrorKind::open_failed : FileErrorKind::write_failed,
+                               name, system_reason(opening.error));
+    }
+    return std::move(*opening.writer);
+}
+
+TextWriter::TextWriter(TextWriter&& other) noexcept
+    : name_(std::move(other.name_)),
+      target_path_(std::move(other.target_path_)),
+      temp_path_(std::exchange(other.temp_path_, std::string())),
+      fd_(std::move(other.fd_)),
+      in_place_(other.in_place_),
+      buffer_(std::move(other.buffer_)),
+      stage_(other.stage_),
+      error_(other.error_) {}
+
+TextWriter& TextWriter::operator=(TextWriter&& other) noexcept {
+    if (this != &other) {
+        discard();
+        name_ = std::move(other.name_);
+        target_path_ = std::move(other.target_path_);
+        temp_path_ = std::exchange(other.temp_path_, std::string());
+        fd_ = std::move(other.fd_);
+        in_place_ = other.in_place_;
+        buffer_ = std::move(other.buffer_);
+        stage_ = other.stage_;
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+TextWriter::~TextWriter() { discard(); }
+
+void TextWriter::discard() noexcept {
+    fd_ = FileDescriptor();
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+    temp_path_.clear();
+}
+
+void TextWriter::write_line(std::string_view text) {
+    buffer_ += text;
+    buffer_ += "\r\n";
+}
+
+void TextWriter::write(std::string_view text) { buffer_ += text; }
+
+void TextWriter::create_target_now() {
+    if (in_place_ || stage_ != Stage::open) return;
+    const FileDescriptor fd(
+        ::open(target_path_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd) throw RuntimeFileError(FileErrorKind::write_failed, name_, system_reason(errno));
+}
+
+bool TextWriter::commit() {
+    if (stage_ != Stage::open) return stage_ == Stage::committed;
+    stage_ = Stage::failed;
+    if (!fd_) return false;
+    // The content reaches the disk before the name points at it.
+    bool written = true;
+    if (in_place_) written = ::ftruncate(fd_.get(), 0) == 0 && ::lseek(fd_.get(), 0, SEEK_SET) == 0;
+    written = written && write_all(fd_.get(), buffer_) && ::fsync(fd_.get()) == 0;
+    if (!written) error_ = errno;
+    if (!fd_.close() && written) {
+        error_ = errno;
+        written = false;
+    }
+    if (written && !in_place_) {
+        if (::rename(temp_path_.c_str(), target_path_.c_str()) == 0) {
+            temp_path_.clear();
+            sync_directory(split_name(target_path_).directory);
+        } else {
+            error_ = errno;
+            written = false;
+        }
+    }
+    if (!written) {
+        discard();
+        return false;
+    }
+    stage_ = Stage::committed;
+    return true;
+}
+
+void TextWriter::commit_or_throw() {
+    if (!commit()) throw RuntimeFileError(FileErrorKind::write_failed, name_, system_reason(error_));
+}
+
+}  // namespace curvola
