@@ -1,6 +1,5 @@
-// Sequential files in a directory: the three opening modes, names matched
-// without regard to case, entries that cannot be opened, writing through a new
-// file with CR LF lines, deleting by name and the current directory.
+// Writing files: CR LF lines through a new file that replaces the target at
+// commit, links followed, killed and failed writes, a read-only directory.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,124 +10,25 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/program_exit.h"
 #include "runtime/text_file.h"
+#include "tests/runtime/directory_entries.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/without_rights.h"
 
 namespace curvola {
 namespace {
 namespace fs = std::filesystem;
-
-std::vector<std::string> entries_of(const fs::path& directory) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::vector<std::string> entries(const TempDir& dir) { return entries_of(dir.path()); }
-
-TEST(OpeningFiles, MissingFileInEachMode) {
-    struct Case {
-        OpenMode mode;
-        OpenStatus status;
-        bool created;
-    };
-    const Case cases[] = {
-        {OpenMode::create_if_missing, OpenStatus::ok, true},
-        {OpenMode::must_exist, OpenStatus::not_found, false},
-        {OpenMode::only_if_exists, OpenStatus::not_found, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.mode));
-        TempDir dir;
-        OpenStatus status = OpenStatus::open_failed;
-        std::optional<TextReader> reader = TextReader::open("GRAFIC1.DAT", c.mode, &status);
-        EXPECT_EQ(status, c.status);
-        EXPECT_EQ(reader.has_value(), c.created);
-        EXPECT_EQ(dir.exists("GRAFIC1.DAT"), c.created);
-        if (reader) {
-            EXPECT_EQ(dir.read("GRAFIC1.DAT"), "");
-            double x = 0;
-            EXPECT_EQ(reader->read({x}), ReadStatus::end_of_file);
-        }
-    }
-}
-
-TEST(OpeningFiles, EntriesThatCannotBeOpened) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "GRAFIC1.DAT");
-    ASSERT_EQ(::mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
-    for (const char* name : {"grafic1.dat", "pipe", "no/such/dir/file"}) {
-        for (OpenMode mode : {OpenMode::create_if_missing, OpenMode::must_exist, OpenMode::only_if_exists}) {
-            SCOPED_TRACE(std::string(name) + " mode " + std::to_string(static_cast<int>(mode)));
-            OpenStatus status = OpenStatus::ok;
-            EXPECT_FALSE(TextReader::open(name, mode, &status));
-            const bool missing = std::string(name).find('/') != std::string::npos;
-            EXPECT_EQ(status, missing && mode != OpenMode::create_if_missing ? OpenStatus::not_found
-                                                                               : OpenStatus::open_failed);
-        }
-    }
-}
-
-TEST(OpeningFiles, ErrorsNameTheFileAndTheKind) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "iteste.npa");
-    struct Case {
-        const char* name;
-        OpenMode mode;
-        FileErrorKind kind;
-    };
-    const Case cases[] = {
-        {"DADOS.DAD", OpenMode::must_exist, FileErrorKind::file_not_found},
-        {"iteste.npa", OpenMode::create_if_missing, FileErrorKind::open_failed},
-    };
-    for (const Case& c : cases) {
-        try {
-            (void)TextReader::open_or_throw(c.name, c.mode);
-            ADD_FAILURE() << c.name;
-        } catch (const RuntimeFileError& e) {
-            EXPECT_EQ(e.kind(), c.kind) << c.name;
-            EXPECT_EQ(e.file(), c.name);
-            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos);
-        }
-    }
-}
-
-TEST(OpeningFiles, NamesMatchWithoutRegardToCase) {
-    TempDir dir;
-    dir.write("GRAF2SUP.DAT", "1 2\r\n3 4\n");
-    EXPECT_EQ(resolve_file_name("graf2sup.dat"), "GRAF2SUP.DAT");
-    EXPECT_EQ(resolve_file_name("Missing.dat"), "Missing.dat");
-    std::optional<TextReader> reader = TextReader::open("graf2sup.dat", OpenMode::must_exist);
-    ASSERT_TRUE(reader);
-    double x = 0, y = 0;
-    ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
-    ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
-    EXPECT_EQ(y, 4.0);
-    // Of two spellings the first in byte order is the file, however it is asked for.
-    dir.write("AVS", "  1\r\n");
-    dir.write("avs", "  2\r\n");
-    EXPECT_EQ(resolve_file_name("avs"), "AVS");
-    EXPECT_EQ(resolve_file_name("Avs"), "AVS");
-    EXPECT_EQ(resolve_file_name("AVS"), "AVS");
-    // The directory part is kept as written.
-    fs::create_directory(dir.path() / "start");
-    dir.write("start/NOMES", "\"x\"\r\n");
-    EXPECT_EQ(resolve_file_name((dir.path() / "start" / "nomes").string()),
-              (dir.path() / "start" / "NOMES").string());
-}
 
 TEST(WritingFiles, LinesEndInCrLfAndAppearOnlyAtCommit) {
     TempDir dir;
@@ -236,67 +136,6 @@ TEST(WritingFiles, ReadOnlyDirectory) {
     EXPECT_EQ(outcome.failures, "");
 }
 
-TEST(Directory, DeleteFilesByNameInEveryCase) {
-    TempDir dir;
-    dir.write("AVS", "");
-    dir.write("avs", "");
-    dir.write("avs.bak", "");
-    fs::create_directory(dir.path() / "Avs");
-    EXPECT_EQ(delete_files("avs"), 2);
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"Avs", "avs.bak"}));
-    EXPECT_EQ(delete_files("inifim.d"), 0);
-    EXPECT_EQ(delete_files(""), 0);
-}
-
-TEST(Directory, CurrentDirectoryAndChange) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "sub");
-    const std::string start = get_current_dir();
-    EXPECT_EQ(fs::path(start), fs::current_path());
-    ASSERT_TRUE(change_dir("sub"));
-    EXPECT_EQ(fs::path(get_current_dir()), dir.path() / "sub");
-    EXPECT_FALSE(change_dir("no-such-directory"));
-    EXPECT_FALSE(change_dir(""));
-    ASSERT_TRUE(change_dir(start));
-}
-
-// Two spellings of one name in a directory: every way of asking, in every
-// opening mode, for writing and for deletion, meets the same one.
-TEST(OneSpellingOneFile, EveryOpeningMeetsTheFirstInByteOrder) {
-    const char* const spellings[] = {"PREDICT_SUP.DAT", "Predict_sup.dat", "predict_sup.dat"};
-    for (const char* writer_spelling : spellings) {
-        TempDir dir;
-        dir.write("Predict_sup.dat", "2 2\r\n");
-        dir.write("PREDICT_SUP.DAT", "1 1\r\n");
-        TextWriter writer = TextWriter::open_or_throw(writer_spelling);
-        writer.write_line("3 3");
-        writer.commit_or_throw();
-        EXPECT_EQ(dir.read("PREDICT_SUP.DAT"), "3 3\r\n") << writer_spelling;
-        EXPECT_EQ(dir.read("Predict_sup.dat"), "2 2\r\n") << writer_spelling;
-        for (const char* reader_spelling : spellings) {
-            for (OpenMode mode : {OpenMode::create_if_missing, OpenMode::must_exist, OpenMode::only_if_exists}) {
-                SCOPED_TRACE(std::string(writer_spelling) + " then " + reader_spelling + " mode " +
-                             std::to_string(static_cast<int>(mode)));
-                std::optional<TextReader> reader = TextReader::open(reader_spelling, mode);
-                ASSERT_TRUE(reader);
-                double x = 0, y = 0;
-                ASSERT_EQ(reader->read({x, y}), ReadStatus::ok);
-                EXPECT_EQ(x, 3.0);
-            }
-        }
-    }
-    // Deleting the name takes every spelling, so that no older one becomes the file.
-    TempDir dir;
-    dir.write("Predict_sup.dat", "2 2\r\n");
-    dir.write("PREDICT_SUP.DAT", "1 1\r\n");
-    EXPECT_EQ(delete_files("predict_sup.DAT"), 2);
-    EXPECT_FALSE(TextReader::open("Predict_sup.dat", OpenMode::only_if_exists));
-    // A new file takes the caller's spelling.
-    TextWriter created = TextWriter::open_or_throw("Predict_sup.dat");
-    created.commit_or_throw();
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"Predict_sup.dat"});
-}
-
 // A write that is killed leaves its new file; the next write of the same
 // target takes it away, and with it the numbered ones of earlier writers.
 TEST(WritingFiles, KilledWritesLeaveNothingOnceTheTargetIsWrittenAgain) {
@@ -399,39 +238,6 @@ TEST(WritingFiles, TheNewFileIsOnDiskBeforeTheRenameAndTheDirectoryAfter) {
                                                 directory + ": target new"}));
 }
 
-// Each refusal carries the system's reason, after the file's name.
-TEST(OpeningFiles, ErrorsCarryTheSystemsReason) {
-    TempDir dir;
-    fs::create_directory(dir.path() / "GRAFIC3.DAT");
-    dir.write("AVS", "  1\r\n");
-    fs::permissions(dir.path() / "AVS", fs::perms::owner_read);
-    struct Case {
-        const char* what;
-        std::function<void()> act;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"reading a directory", [] { (void)TextReader::open_or_throw("grafic3.dat", OpenMode::create_if_missing); },
-         "file cannot be opened: grafic3.dat (Is a directory)"},
-        {"writing a directory", [] { (void)TextWriter::open_or_throw("GRAFIC3.DAT"); },
-         "file cannot be opened: GRAFIC3.DAT (Is a directory)"},
-        {"writing a read-only file", [] { (void)TextWriter::open_or_throw("avs"); },
-         "file cannot be written: avs (Permission denied)"},
-        {"writing where there is no directory", [] { (void)TextWriter::open_or_throw("no/such/deltax"); },
-         "file cannot be written: no/such/deltax (No such file or directory)"},
-        {"a missing file names no reason", [] { (void)TextReader::open_or_throw("DADOS.DAD", OpenMode::must_exist); },
-         "file not found: DADOS.DAD"},
-    };
-    for (const Case& c : cases) {
-        try {
-            c.act();
-            ADD_FAILURE() << c.what;
-        } catch (const RuntimeFileError& e) {
-            EXPECT_STREQ(e.what(), c.message) << c.what;
-        }
-    }
-}
-
 // Past the user's file-size limit a write fails with "File too large" (the
 // program ignores the signal that would otherwise end it).
 TEST(WritingFiles, AFileSizeLimitFailsTheCommitWithItsReason) {
@@ -460,40 +266,6 @@ TEST(WritingFiles, AFileSizeLimitFailsTheCommitWithItsReason) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(dir.read("GRAFIC3.DAT"), "old\r\n");
     EXPECT_EQ(entries(dir), std::vector<std::string>{"GRAFIC3.DAT"});
-}
-
-// One program at a time in a directory: the lock leaves no entry, a second
-// taker is refused, and the lock is free again when its holder ends.
-TEST(DirectoryLocks, OneHolderAtATime) {
-    TempDir dir;
-    pid_t started = -1;
-    {
-        const DirectoryLock first = DirectoryLock::acquire(dir.path().string());
-        EXPECT_EQ(first.state(), DirectoryLock::State::held);
-        EXPECT_EQ(DirectoryLock::acquire(dir.path().string()).state(), DirectoryLock::State::taken);
-        EXPECT_EQ(DirectoryLock::acquire("").state(), DirectoryLock::State::taken);  // the current directory
-        fs::create_directory(dir.path() / "other");
-        EXPECT_EQ(DirectoryLock::acquire((dir.path() / "other").string()).state(), DirectoryLock::State::held);
-        // A program that the holder starts (the tutorial's viewer) does not take the lock along.
-        int exec_seen[2];
-        ASSERT_EQ(::pipe2(exec_seen, O_CLOEXEC), 0);
-        started = ::fork();
-        if (started == 0) {
-            ::execl("/bin/sleep", "sleep", "30", static_cast<char*>(nullptr));
-            ::_exit(4);
-        }
-        ASSERT_GE(started, 0) << "fork failed";
-        // The pipe reads its end once the child has started the other program.
-        ::close(exec_seen[1]);
-        char byte = 0;
-        EXPECT_EQ(::read(exec_seen[0], &byte, 1), 0);
-        ::close(exec_seen[0]);
-    }
-    EXPECT_EQ(DirectoryLock::acquire(dir.path().string()).state(), DirectoryLock::State::held);
-    ::kill(started, SIGKILL);
-    ::waitpid(started, nullptr, 0);
-    EXPECT_EQ(DirectoryLock::acquire((dir.path() / "none").string()).state(), DirectoryLock::State::unavailable);
-    EXPECT_EQ(entries(dir), std::vector<std::string>{"other"});
 }
 
 }  // namespace
