@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -29,19 +30,27 @@ SplitName split_name(const std::string& name) {
 namespace {
 
 // Every entry of the directory whose name matches `entry` without regard to
-// case, in byte order.
+// case: the regular files (or links to one) first, then every other kind (a
+// directory, a pipe, a dangling link), each in byte order. So a file that can
+// be read is what the name means, whatever sorts before it.
 std::vector<std::string> matching_entries(const SplitName& split) {
-    std::vector<std::string> found;
-    if (split.entry.empty() || split.entry == "." || split.entry == "..") return found;
+    std::vector<std::string> files;
+    std::vector<std::string> others;
+    if (split.entry.empty() || split.entry == "." || split.entry == "..") return files;
     std::error_code ec;
     const fs::path directory = split.directory.empty() ? fs::path(".") : fs::path(split.directory);
     fs::directory_iterator it(directory, ec);
     for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         std::string candidate = it->path().filename().string();
-        if (same_name(candidate, split.entry)) found.push_back(std::move(candidate));
+        if (!same_name(candidate, split.entry)) continue;
+        std::error_code type_ec;
+        const bool regular = fs::is_regular_file(it->status(type_ec));
+        (regular ? files : others).push_back(std::move(candidate));
     }
-    std::sort(found.begin(), found.end());
-    return found;
+    std::sort(files.begin(), files.end());
+    std::sort(others.begin(), others.end());
+    files.insert(files.end(), std::make_move_iterator(others.begin()), std::make_move_iterator(others.end()));
+    return files;
 }
 
 }  // namespace

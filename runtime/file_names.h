@@ -34,10 +34,11 @@ struct SplitName {
 SplitName split_name(const std::string& name);
 
 // Resolves `name` (a path whose last component is matched without regard to
-// case in its directory). Of the entries that match, the first in byte order
-// is the file, however the caller spells it, so that every reader, writer and
-// deletion meets the same one; with none, `name` itself (a new file takes the
-// caller's spelling).
+// case in its directory). Of the entries that match, a regular file (or a
+// link to one) comes before any other kind, and the first in byte order within
+// a kind is the file, however the caller spells it, so that every reader,
+// writer and deletion meets the same one; with none, `name` itself (a new file
+// takes the caller's spelling).
 std::string resolve_file_name(const std::string& name);
 
 // The system's text for an error number ("No space left on device"), in the

@@ -2,7 +2,10 @@
 // for every opening, deletion by name, the current directory.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -98,6 +101,59 @@ TEST(Directory, CurrentDirectoryAndChange) {
     EXPECT_FALSE(change_dir("no-such-directory"));
     EXPECT_FALSE(change_dir(""));
     ASSERT_TRUE(change_dir(start));
+}
+
+// A name that matches several entries means the one that can be read: a
+// regular file (or a link to one) before a directory, a pipe or a dangling
+// link, whatever their spelling; byte order within a kind.
+TEST(OneSpellingOneFile, AReadableFileComesBeforeEveryOtherKind) {
+    struct Case {
+        const char* what;
+        const char* neighbour;
+        std::function<void(const fs::path&)> make;
+        const char* resolved;  // what "results.txt" means
+    };
+    const auto directory = [](const fs::path& p) { fs::create_directory(p); };
+    const auto fifo = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+    const auto dangling = [](const fs::path& p) { fs::create_symlink("nowhere", p); };
+    const auto to_file = [](const fs::path& p) { fs::create_symlink("fit.txt", p); };
+    const auto to_directory = [](const fs::path& p) {
+        fs::create_directory(p.parent_path() / "folder");
+        fs::create_symlink("folder", p);
+    };
+    const Case cases[] = {
+        {"a directory", "RESULTS.TXT", directory, "results.txt"},
+        {"a directory", "Results.txt", directory, "results.txt"},
+        {"a pipe", "RESULTS.TXT", fifo, "results.txt"},
+        {"a pipe", "Results.txt", fifo, "results.txt"},
+        {"a dangling link", "RESULTS.TXT", dangling, "results.txt"},
+        {"a dangling link", "Results.txt", dangling, "results.txt"},
+        {"a link to a directory", "Results.txt", to_directory, "results.txt"},
+        // A link to a file is a file: byte order decides.
+        {"a link to a file", "RESULTS.TXT", to_file, "RESULTS.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " named " + c.neighbour);
+        TempDir dir;
+        dir.write("results.txt", "1.5\r\n");
+        dir.write("fit.txt", "2.5\r\n");
+        c.make(dir.path() / c.neighbour);
+        EXPECT_EQ(resolve_file_name("Results.TXT"), c.resolved);
+        std::optional<TextReader> reader = TextReader::open("results.txt", OpenMode::must_exist);
+        ASSERT_TRUE(reader);
+        float value = 0;
+        ASSERT_EQ(reader->read({value}), ReadStatus::ok);
+        EXPECT_EQ(value, std::string(c.resolved) == "results.txt" ? 1.5f : 2.5f);
+        TextWriter writer = TextWriter::open_or_throw("RESULTS.txt");
+        writer.write_line("3.5");
+        writer.commit_or_throw();
+        EXPECT_EQ(dir.read(std::string(c.resolved) == "results.txt" ? "results.txt" : "fit.txt"), "3.5\r\n");
+    }
+    // With no file among them, the first of the others in byte order is the name.
+    TempDir dir;
+    fs::create_directory(dir.path() / "Results.txt");
+    fs::create_symlink("nowhere", dir.path() / "results.txt");
+    EXPECT_EQ(resolve_file_name("RESULTS.TXT"), "Results.txt");
 }
 
 }  // namespace
