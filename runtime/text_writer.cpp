@@ -18,8 +18,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The suffix of the one new file per target.
-constexpr std::string_view temp_suffix = ".new";
+// The one new file per target is hidden and bears the program's name, so
+// that no file of the user has it: ".<entry>.curvola-new".
+constexpr std::string_view temp_prefix = ".";
+constexpr std::string_view temp_suffix = ".curvola-new";
+
+std::string temp_name(std::string_view entry) {
+    std::string name(temp_prefix);
+    name += entry;
+    name += temp_suffix;
+    return name;
+}
 
 // Writes all of `data` at the descriptor's position; false with errno set.
 bool write_all(int fd, std::string_view data) {
@@ -58,21 +67,17 @@ bool follow_links(std::string& path) {
     return false;
 }
 
-// A new file left behind by a killed write of `entry`: the one-per-target
-// name, whatever its letter case, or the numbered names ("<entry>.new-1f3a")
-// that earlier writers made.
+// The new file of a killed write of `entry`: exactly the new-file name, the
+// entry in any letter case (an earlier write may have spelt a new target so).
 bool is_stale_temp(std::string_view candidate, std::string_view entry) {
-    if (candidate.size() < entry.size() + temp_suffix.size()) return false;
-    if (!same_name(candidate.substr(0, entry.size()), entry)) return false;
-    std::string_view rest = candidate.substr(entry.size());
-    if (!same_name(rest.substr(0, temp_suffix.size()), temp_suffix)) return false;
-    rest.remove_prefix(temp_suffix.size());
-    if (rest.empty()) return true;
-    if (rest.front() != '-' || rest.size() < 2 || rest.size() > 17) return false;
-    return std::all_of(rest.begin() + 1, rest.end(),
-                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    if (candidate.size() != temp_prefix.size() + entry.size() + temp_suffix.size()) return false;
+    return candidate.substr(0, temp_prefix.size()) == temp_prefix &&
+           same_name(candidate.substr(temp_prefix.size(), entry.size()), entry) &&
+           candidate.substr(temp_prefix.size() + entry.size()) == temp_suffix;
 }
 
+// Removes what killed writes of the target left: regular files of the
+// new-file name only, never a link, a directory or any other name.
 void remove_stale_temps(const SplitName& target) {
     std::error_code ec;
     const fs::path directory = target.directory.empty() ? fs::path(".") : fs::path(target.directory);
@@ -133,7 +138,7 @@ TextWriter::Opening TextWriter::open_file(const std::string& name) {
 
     const SplitName split = split_name(target);
     remove_stale_temps(split);
-    const std::string temp = target + std::string(temp_suffix);
+    const std::string temp = split.directory + temp_name(split.entry);
     FileDescriptor temp_fd(
         ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
     Opening opened;

@@ -16,9 +16,10 @@ namespace curvola {
 // what it held before or all of the new lines, never part of them, also after
 // a power loss. A writer destroyed without commit() leaves the target
 // untouched. A target that is a symbolic link keeps being one: the file it
-// points to is replaced. The new file has one name per target ("<name>.new"),
-// so a write that was killed leaves nothing that the next write of that
-// target does not take away.
+// points to is replaced. The new file has one name per target, hidden and
+// the program's own (".<name>.curvola-new"), so a write that was killed
+// leaves nothing that the next write of that target does not take away, and
+// no file of the user is taken for one.
 //
 // Where no new file can be made beside it (a directory the user cannot
 // write) but the target itself can be written, the target is rewritten in

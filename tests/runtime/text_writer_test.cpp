@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -137,7 +138,9 @@ TEST(WritingFiles, ReadOnlyDirectory) {
 }
 
 // A write that is killed leaves its new file; the next write of the same
-// target takes it away, and with it the numbered ones of earlier writers.
+// target takes it away, whatever the case it spelt the target in. Only
+// regular files of exactly that name go: names a user may give a file of
+// his own, and links, stay.
 TEST(WritingFiles, KilledWritesLeaveNothingOnceTheTargetIsWrittenAgain) {
     TempDir dir;
     const char* const targets[] = {"GRAFIC3.DAT", "NOMES", "inifim.d"};
@@ -170,21 +173,26 @@ TEST(WritingFiles, KilledWritesLeaveNothingOnceTheTargetIsWrittenAgain) {
         ::waitpid(child, nullptr, 0);
         ASSERT_EQ(got, 1) << "the child could not open its writers";
     }
-    EXPECT_TRUE(dir.exists("GRAFIC3.DAT.new"));
-    // Numbered new files of earlier writers, under another case too.
-    dir.write("GRAFIC3.DAT.new-3fa9c2d41b07e655", "x");
-    dir.write("nomes.new-1f", "x");
-    dir.write("inifim.d.NEW", "x");
-    // Names that are not the program's new files stay.
-    dir.write("GRAFIC3.DAT.new-notes", "mine");
-    dir.write("NOMES.bak", "mine");
+    EXPECT_TRUE(dir.exists(".GRAFIC3.DAT.curvola-new"));
+    EXPECT_TRUE(dir.exists(".NOMES.curvola-new"));
+    // The new file of an earlier write that spelt the target otherwise.
+    fs::rename(dir.path() / ".inifim.d.curvola-new", dir.path() / ".INIFIM.D.curvola-new");
+    const char* const users[] = {"NOMES.new",          "Nomes.NEW",         "GRAFIC3.DAT.new-1",
+                                 "GRAFIC3.DAT.new",    "inifim.d.new-beef", ".NOMES.curvola-new.bak",
+                                 "NOMES.curvola-new",  ".NOMES.CURVOLA-NEW"};
+    for (const char* name : users) dir.write(name, std::string("mine: ") + name);
+    fs::create_symlink("GRAFIC3.DAT", dir.path() / "GRAFIC3.DAT.new-2");
     for (const char* name : targets) {
         TextWriter writer = TextWriter::open_or_throw(name);
         writer.write_line("complete");
         writer.commit_or_throw();
     }
-    EXPECT_EQ(entries(dir), (std::vector<std::string>{"GRAFIC3.DAT", "GRAFIC3.DAT.new-notes", "NOMES",
-                                                      "NOMES.bak", "inifim.d"}));
+    std::vector<std::string> expected(std::begin(users), std::end(users));
+    expected.insert(expected.end(), {"GRAFIC3.DAT", "GRAFIC3.DAT.new-2", "NOMES", "inifim.d"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(dir), expected);
+    for (const char* name : users) EXPECT_EQ(dir.read(name), std::string("mine: ") + name);
+    EXPECT_TRUE(fs::is_symlink(dir.path() / "GRAFIC3.DAT.new-2"));
     for (const char* name : targets) EXPECT_EQ(dir.read(name), "complete\r\n") << name;
 }
 
@@ -216,7 +224,7 @@ TEST(WritingFiles, ALinkStaysALink) {
         EXPECT_EQ(dir.read(c.pointee), "new\r\n");
         // No new file is left in either directory.
         for (const fs::path& where : {dir.path(), dir.path() / "store"})
-            for (const std::string& name : entries_of(where)) EXPECT_EQ(name.find(".new"), std::string::npos);
+            for (const std::string& name : entries_of(where)) EXPECT_EQ(name.find("curvola-new"), std::string::npos);
     }
 }
 
@@ -234,7 +242,7 @@ TEST(WritingFiles, TheNewFileIsOnDiskBeforeTheRenameAndTheDirectoryAfter) {
     writer.commit_or_throw();
     synced = nullptr;
     const std::string directory = fs::canonical(dir.path()).string();
-    EXPECT_EQ(events, (std::vector<std::string>{directory + "/AVS.new: target old",
+    EXPECT_EQ(events, (std::vector<std::string>{directory + "/.AVS.curvola-new: target old",
                                                 directory + ": target new"}));
 }
 

@@ -182,14 +182,15 @@ const Row rows[] = {
      }},
     {"new files left by killed writes", "decay-fit",
      [](const TempDir& d) {
-         for (const char* name : {"GRAFIC3.DAT.new", "GRAF2SUP.DAT.new-3fa9c2d41b07e655", "graf2inf.dat.NEW",
-                                  "Predict_sup.dat.new-a1", "AVS.new", "inifim.d.new", "NOMES.new"})
+         for (const char* name : {".GRAFIC3.DAT.curvola-new", ".graf2sup.dat.curvola-new",
+                                  ".GRAF2INF.DAT.curvola-new", ".Predict_sup.dat.curvola-new",
+                                  ".AVS.curvola-new", ".inifim.d.curvola-new", ".NOMES.curvola-new"})
              d.write(name, "half");
      },
      Outcome::drawn, "",
      [](const ViewerScene& s) {
          for (const auto& entry : fs::directory_iterator(s.dir.path()))
-             EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+             EXPECT_EQ(entry.path().filename().string().find("curvola-new"), std::string::npos) << entry.path();
          curves_complete(s);
      }},
     {"a curve file is a symbolic link", "decay-fit",
@@ -381,7 +382,7 @@ TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
         expect.holds(nomes.size() == 7u && nomes[0].substr(0, 16) == "\"Edited in place",
                      "NOMES holds the edited captions");
         for (const auto& entry : fs::directory_iterator(s.dir.path()))
-            expect.holds(entry.path().filename().string().find(".new") == std::string::npos,
+            expect.holds(entry.path().filename().string().find("curvola-new") == std::string::npos,
                          "no temporary is left: " + entry.path().filename().string());
     });
     if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;

@@ -60,5 +60,32 @@ TEST(UsersFiles, AnEntryBesideTheFittedValuesLeavesThemReadAndKept) {
     }
 }
 
+// Names that a user may give files of his own beside the program's: a build
+// and a caption edit leave them as they were, a link too.
+TEST(UsersFiles, FilesNamedLikeTheProgramsOwnStay) {
+    ViewerScene s(example_dir("decay-fit"));
+    const char* const users[] = {"NOMES.new", "Nomes.NEW", "GRAFIC3.DAT.new-1", "AVS.new-beef",
+                                 "GRAF2SUP.DAT.new", "inifim.d.new-1f3a"};
+    for (const char* name : users) s.dir.write(name, std::string("the user's own ") + name + "\r\n");
+    fs::create_symlink("GRAFIC1.DAT", s.dir.path() / "GRAFIC3.DAT.new");
+    const FolderFiles before = files_in(s.dir.path());
+    s.start();
+    s.platform.dialog_script = {settings_ok(), captions_ok()};
+    ASSERT_EQ(s.choose(graph_menu, graph_item::graph_2d), action_returned);
+    s.platform.dialog_script = {captions_ok({{caption_dialog::title_line_1, "Edited"}})};
+    ASSERT_EQ(s.choose(graph_menu, graph_item::graph_2d), action_returned);
+    EXPECT_TRUE(s.platform.messages.empty());
+    EXPECT_EQ(s.lines("NOMES").at(0).substr(0, 7), "\"Edited");
+    const FolderFiles after = files_in(s.dir.path());
+    for (const char* name : users) {
+        ASSERT_TRUE(after.count(name)) << name;
+        EXPECT_EQ(after.at(name), before.at(name)) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAFIC3.DAT.new"));
+    EXPECT_EQ(fs::read_symlink(s.dir.path() / "GRAFIC3.DAT.new"), "GRAFIC1.DAT");
+    for (const auto& entry : fs::directory_iterator(s.dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("curvola-new"), std::string::npos) << entry.path();
+}
+
 }  // namespace
 }  // namespace curvola
