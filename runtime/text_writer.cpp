@@ -12,9 +12,28 @@
 #include <unistd.h>
 
 #include "runtime/program_exit.h"
+#include "runtime/writer_system_calls.h"
 
 namespace curvola {
 namespace fs = std::filesystem;
+
+namespace {
+
+int system_open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int system_reserve(int fd, off_t offset, off_t length) { return ::posix_fallocate(fd, offset, length); }
+ssize_t system_write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
+int system_truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int system_sync(int fd) { return ::fsync(fd); }
+
+constexpr WriterSystemCalls system_calls{system_open, system_reserve, system_write, system_truncate,
+                                         system_sync};
+
+WriterSystemCalls calls_in_use = system_calls;
+
+}  // namespace
+
+WriterSystemCalls& writer_system_calls() { return calls_in_use; }
+const WriterSystemCalls& system_writer_calls() { return system_calls; }
 
 namespace {
 
@@ -33,7 +52,7 @@ std::string temp_name(std::string_view entry) {
 // Writes all of `data` at the descriptor's position; false with errno set.
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t put = ::write(fd, data.data(), data.size());
+        const ssize_t put = calls_in_use.write(fd, data.data(), data.size());
         if (put < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -111,8 +130,9 @@ TextWriter::TextWriter(std::string name, std::string target_path, std::string te
       in_place_(in_place) {}
 
 // Opening a writer tells at once whether the file can be written: the new
-// file is created now, or, where the directory refuses it, the target itself
-// is opened for writing.
+// file is created now, or, where the directory refuses new entries to this
+// user, the target itself is opened for writing. Any other failure to create
+// the new file (a full disk, an entry of its name) fails the opening.
 TextWriter::Opening TextWriter::open_file(const std::string& name) {
     auto fail = [](int why, bool directory = false) {
         Opening failed;
@@ -130,7 +150,7 @@ TextWriter::Opening TextWriter::open_file(const std::string& name) {
         if (!S_ISREG(entry.st_mode)) return fail(0);
         // A read-only file is not replaced, even where the directory would allow it.
         if (!user_may_write(entry.st_mode)) return fail(EACCES);
-        target_fd = FileDescriptor(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        target_fd = FileDescriptor(calls_in_use.open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
         if (!target_fd) return fail(errno);
     } else if (errno != ENOENT) {
         return fail(errno);
@@ -139,15 +159,15 @@ TextWriter::Opening TextWriter::open_file(const std::string& name) {
     const SplitName split = split_name(target);
     remove_stale_temps(split);
     const std::string temp = split.directory + temp_name(split.entry);
-    FileDescriptor temp_fd(
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    FileDescriptor temp_fd(calls_in_use.open(
+        temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
     Opening opened;
     if (temp_fd) {
         opened.writer = TextWriter(name, target, temp, std::move(temp_fd), false);
         return opened;
     }
     const int temp_error = errno;
-    if (!target_fd) return fail(temp_error);
+    if (!target_fd || (temp_error != EACCES && temp_error != EPERM)) return fail(temp_error);
     struct stat target_entry {};
     if (::fstat(target_fd.get(), &target_entry) != 0 || !S_ISREG(target_entry.st_mode)) return fail(temp_error);
     opened.writer = TextWriter(name, target, std::string(), std::move(target_fd), true);
@@ -216,29 +236,49 @@ void TextWriter::create_target_now() {
     if (!fd) throw RuntimeFileError(FileErrorKind::write_failed, name_, system_reason(errno));
 }
 
+// The new file: written, on disk, then given the target's name, so the
+// content reaches the disk before the name points at it.
+bool TextWriter::commit_new_file() {
+    if (!write_all(fd_.get(), buffer_) || calls_in_use.sync(fd_.get()) != 0) {
+        error_ = errno;
+        return false;
+    }
+    if (!fd_.close() || ::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
+        error_ = errno;
+        return false;
+    }
+    temp_path_.clear();
+    sync_directory(split_name(target_path_).directory);
+    return true;
+}
+
+// The target itself: the new length reserved first, so that a full disk
+// refuses the write before any of the old content is overwritten; the new
+// content written from the start over the old, then the file cut to its
+// length and put on disk. A kill in between leaves the new content followed
+// by the end of the old, never an emptied file.
+bool TextWriter::commit_in_place() {
+    const auto length = static_cast<off_t>(buffer_.size());
+    if (length > 0) {
+        const int reserved = calls_in_use.reserve(fd_.get(), 0, length);
+        if (reserved != 0) {
+            error_ = reserved;
+            return false;
+        }
+    }
+    if (::lseek(fd_.get(), 0, SEEK_SET) != 0 || !write_all(fd_.get(), buffer_) ||
+        calls_in_use.truncate(fd_.get(), length) != 0 || calls_in_use.sync(fd_.get()) != 0 || !fd_.close()) {
+        error_ = errno;
+        return false;
+    }
+    return true;
+}
+
 bool TextWriter::commit() {
     if (stage_ != Stage::open) return stage_ == Stage::committed;
     stage_ = Stage::failed;
     if (!fd_) return false;
-    // The content reaches the disk before the name points at it.
-    bool written = true;
-    if (in_place_) written = ::ftruncate(fd_.get(), 0) == 0 && ::lseek(fd_.get(), 0, SEEK_SET) == 0;
-    written = written && write_all(fd_.get(), buffer_) && ::fsync(fd_.get()) == 0;
-    if (!written) error_ = errno;
-    if (!fd_.close() && written) {
-        error_ = errno;
-        written = false;
-    }
-    if (written && !in_place_) {
-        if (::rename(temp_path_.c_str(), target_path_.c_str()) == 0) {
-            temp_path_.clear();
-            sync_directory(split_name(target_path_).directory);
-        } else {
-            error_ = errno;
-            written = false;
-        }
-    }
-    if (!written) {
+    if (!(in_place_ ? commit_in_place() : commit_new_file())) {
         discard();
         return false;
     }

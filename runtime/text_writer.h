@@ -21,9 +21,12 @@ namespace curvola {
 // leaves nothing that the next write of that target does not take away, and
 // no file of the user is taken for one.
 //
-// Where no new file can be made beside it (a directory the user cannot
-// write) but the target itself can be written, the target is rewritten in
-// place at commit(), without that guarantee.
+// Where the directory refuses this user a new file (EACCES, EPERM) but the
+// target itself can be written, the target is rewritten in place at
+// commit(): its new length is reserved before any of it is overwritten, so
+// that a full disk leaves the old content whole, but a failure or a kill
+// during the write itself can leave it part old, part new. Any other failure
+// to make the new file fails the opening, the target untouched.
 class TextWriter {
 public:
     // Opens for writing (the file's spelling found without regard to case);
@@ -68,6 +71,8 @@ private:
     TextWriter(std::string name, std::string target_path, std::string temp_path, FileDescriptor fd,
                bool in_place);
     static Opening open_file(const std::string& name);
+    bool commit_new_file();
+    bool commit_in_place();
     void discard() noexcept;
     std::string name_;
     std::string target_path_;  // the file that receives the lines (a link followed)
