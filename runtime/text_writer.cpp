@@ -111,6 +111,22 @@ void remove_stale_temps(const SplitName& target) {
     for (const fs::path& path : stale) fs::remove(path, ec);
 }
 
+// Gives the new file the owner, the group and the permission bits of the
+// target it replaces. Where the system refuses the owner or the group (a
+// user may not give files away), the file stays this user's.
+void take_owner_and_mode(int fd, int target_fd) {
+    struct stat target {};
+    if (::fstat(target_fd, &target) != 0) return;
+    // A user may not give a file away but may give it a group he belongs
+    // to; what the system refuses is left as it is.
+    if (::fchown(fd, target.st_uid, target.st_gid) != 0) {
+        const int group_only = ::fchown(fd, static_cast<uid_t>(-1), target.st_gid);
+        (void)group_only;
+    }
+    // After the owner, whose change may clear permission bits.
+    ::fchmod(fd, target.st_mode & 0777);
+}
+
 bool user_may_write(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
 
 }  // namespace
@@ -159,10 +175,14 @@ TextWriter::Opening TextWriter::open_file(const std::string& name) {
     const SplitName split = split_name(target);
     remove_stale_temps(split);
     const std::string temp = split.directory + temp_name(split.entry);
-    FileDescriptor temp_fd(calls_in_use.open(
-        temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+    // The new file of an existing target is private until it has the
+    // target's owner and permission bits; a new target takes the umask.
+    FileDescriptor temp_fd(calls_in_use.open(temp.c_str(),
+                                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                                             target_fd ? 0600 : 0666));
     Opening opened;
     if (temp_fd) {
+        if (target_fd) take_owner_and_mode(temp_fd.get(), target_fd.get());
         opened.writer = TextWriter(name, target, temp, std::move(temp_fd), false);
         return opened;
     }

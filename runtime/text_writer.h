@@ -16,7 +16,9 @@ namespace curvola {
 // what it held before or all of the new lines, never part of them, also after
 // a power loss. A writer destroyed without commit() leaves the target
 // untouched. A target that is a symbolic link keeps being one: the file it
-// points to is replaced. The new file has one name per target, hidden and
+// points to is replaced. The new file keeps the permission bits of the one it
+// replaces, and its owner and group where the system allows; a file that did
+// not exist takes the umask. The new file has one name per target, hidden and
 // the program's own (".<name>.curvola-new"), so a write that was killed
 // leaves nothing that the next write of that target does not take away, and
 // no file of the user is taken for one.

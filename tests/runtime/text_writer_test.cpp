@@ -276,6 +276,65 @@ TEST(WritingFiles, AFileSizeLimitFailsTheCommitWithItsReason) {
     EXPECT_EQ(entries(dir), std::vector<std::string>{"GRAFIC3.DAT"});
 }
 
+mode_t mode_of(const fs::path& path) {
+    struct stat entry {};
+    return ::stat(path.c_str(), &entry) == 0 ? entry.st_mode & 07777 : 0;
+}
+
+// Sets the umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+    ~Umask() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+// A rewritten file keeps its permission bits, however the umask would make a
+// new one, and its new file is never more open than the file; a new file
+// takes the umask.
+TEST(WritingFiles, ARewrittenFileKeepsItsPermissions) {
+    const Umask umask(022);
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0660}, mode_t{0604}, mode_t{0755}}) {
+        SCOPED_TRACE(std::to_string(mode));
+        TempDir dir;
+        dir.write("NOMES", "old\r\n");
+        ASSERT_EQ(::chmod((dir.path() / "NOMES").c_str(), mode), 0);
+        TextWriter writer = TextWriter::open_or_throw("nomes");
+        EXPECT_EQ(mode_of(dir.path() / ".NOMES.curvola-new"), mode);
+        writer.write_line("new");
+        writer.commit_or_throw();
+        EXPECT_EQ(dir.read("NOMES"), "new\r\n");
+        EXPECT_EQ(mode_of(dir.path() / "NOMES"), mode);
+    }
+    for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        SCOPED_TRACE("umask " + std::to_string(mask));
+        TempDir dir;
+        const Umask new_files(mask);
+        TextWriter writer = TextWriter::open_or_throw("DELTAX");
+        writer.commit_or_throw();
+        EXPECT_EQ(mode_of(dir.path() / "DELTAX"), 0666 & ~mask);
+    }
+}
+
+// A file of another owner that this one may write keeps its owner and group.
+TEST(WritingFiles, ARewrittenFileKeepsItsOwner) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file another owner to start with";
+    TempDir dir;
+    dir.write("NOMES", "old\r\n");
+    ASSERT_EQ(::chown((dir.path() / "NOMES").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod((dir.path() / "NOMES").c_str(), 0664), 0);
+    TextWriter writer = TextWriter::open_or_throw("NOMES");
+    writer.write_line("new");
+    writer.commit_or_throw();
+    struct stat entry {};
+    ASSERT_EQ(::stat((dir.path() / "NOMES").c_str(), &entry), 0);
+    EXPECT_EQ(entry.st_uid, 65534u);
+    EXPECT_EQ(entry.st_gid, 65534u);
+    EXPECT_EQ(entry.st_mode & 07777, 0664u);
+}
+
 }  // namespace
 }  // namespace curvola
 

@@ -87,5 +87,22 @@ TEST(UsersFiles, FilesNamedLikeTheProgramsOwnStay) {
         EXPECT_EQ(entry.path().filename().string().find("curvola-new"), std::string::npos) << entry.path();
 }
 
+// A caption edit rewrites the captions file with the permission bits it had.
+TEST(UsersFiles, ACaptionEditKeepsTheCaptionsFilesPermissions) {
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ViewerScene s(example_dir("decay-fit"));
+        s.start();
+        s.platform.dialog_script = {settings_ok(), captions_ok()};
+        ASSERT_EQ(s.choose(graph_menu, graph_item::graph_2d), action_returned);
+        fs::permissions(s.dir.path() / "NOMES", mode);
+        s.platform.dialog_script = {captions_ok({{caption_dialog::title_line_1, "Private"}})};
+        ASSERT_EQ(s.choose(graph_menu, graph_item::graph_2d), action_returned);
+        EXPECT_EQ(s.lines("NOMES").at(0).substr(0, 8), "\"Private");
+        EXPECT_EQ(fs::status(s.dir.path() / "NOMES").permissions(), mode);
+    }
+}
+
 }  // namespace
 }  // namespace curvola
