@@ -69,12 +69,20 @@ void sync_directory(const std::string& directory) {
 }
 
 // The file that a write of `path` changes: a symbolic link is followed to the
-// file it points to (which need not exist yet). False with errno set on a loop.
+// file it points to (which need not exist yet), a relative target taken from
+// the link's own directory. As many links are followed as the system follows
+// in opening a name; false with errno set beyond that or on a loop.
+constexpr int max_links_followed = 40;
+
 bool follow_links(std::string& path) {
-    for (int depth = 0; depth < 40; ++depth) {
+    for (int followed = 0;; ++followed) {
         std::error_code ec;
         const fs::file_status entry = fs::symlink_status(path, ec);
         if (ec || !fs::is_symlink(entry)) return true;
+        if (followed == max_links_followed) {
+            errno = ELOOP;
+            return false;
+        }
         const fs::path link = fs::read_symlink(path, ec);
         if (ec) {
             errno = ec.value();
@@ -82,8 +90,6 @@ bool follow_links(std::string& path) {
         }
         path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
     }
-    errno = ELOOP;
-    return false;
 }
 
 // The new file of a killed write of `entry`: exactly the new-file name, the

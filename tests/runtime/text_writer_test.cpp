@@ -210,21 +210,67 @@ TEST(WritingFiles, ALinkStaysALink) {
         {"a link into another directory", {{"GRAF2SUP.DAT", "store/band.dat"}}, "store/band.dat", true},
         {"a link to a link", {{"GRAF2SUP.DAT", "middle"}, {"middle", "store/band.dat"}}, "store/band.dat", true},
         {"a link to a file not yet made", {{"GRAF2SUP.DAT", "store/band.dat"}}, "store/band.dat", false},
+        // A relative target is taken from the directory of the link that holds it.
+        {"a link to a link in another directory",
+         {{"GRAF2SUP.DAT", "store/middle"}, {"store/middle", "band.dat"}}, "store/band.dat", true},
+        {"a link in another directory pointing back up",
+         {{"GRAF2SUP.DAT", "store/middle"}, {"store/middle", "../band.dat"}}, "band.dat", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         fs::create_directory(dir.path() / "store");
-        if (c.existed) dir.write(c.pointee, "old\r\n");
+        // The files of that name in the other directory stay as they are.
+        const std::string pointee = c.pointee;
+        const std::string other = pointee == "band.dat" ? "store/band.dat" : "band.dat";
+        dir.write(other, "other\r\n");
+        if (c.existed) dir.write(pointee, "old\r\n");
         for (const auto& [link, target] : c.links) fs::create_symlink(target, dir.path() / link);
         TextWriter writer = TextWriter::open_or_throw("graf2sup.dat");
         writer.write_line("new");
         writer.commit_or_throw();
         for (const auto& link : c.links) EXPECT_TRUE(fs::is_symlink(dir.path() / link.first)) << link.first;
-        EXPECT_EQ(dir.read(c.pointee), "new\r\n");
+        EXPECT_EQ(dir.read(pointee), "new\r\n");
+        EXPECT_EQ(dir.read(other), "other\r\n");
         // No new file is left in either directory.
         for (const fs::path& where : {dir.path(), dir.path() / "store"})
             for (const std::string& name : entries_of(where)) EXPECT_EQ(name.find("curvola-new"), std::string::npos);
+    }
+}
+
+// A chain of links is followed as far as the system follows one in opening
+// a name: 40 links are written through, 41 refused with the system's reason.
+TEST(WritingFiles, AsManyLinksAsTheSystemFollows) {
+    for (const int links : {40, 41}) {
+        SCOPED_TRACE(std::to_string(links) + " links");
+        TempDir dir;
+        dir.write("band.dat", "old\r\n");
+        // GRAF2SUP.DAT -> l1 -> ... -> band.dat, every other link in "store".
+        fs::create_directory(dir.path() / "store");
+        std::vector<std::string> names{"GRAF2SUP.DAT"};
+        for (int k = 1; k < links; ++k) names.push_back((k % 2 ? "store/l" : "l") + std::to_string(k));
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const std::string next = k + 1 < names.size() ? names[k + 1] : "band.dat";
+            fs::create_symlink(fs::relative(dir.path() / next, (dir.path() / names[k]).parent_path()),
+                               dir.path() / names[k]);
+        }
+        const bool system_opens = TextReader::open("GRAF2SUP.DAT", OpenMode::must_exist).has_value();
+        EXPECT_EQ(system_opens, links == 40);
+        if (links == 40) {
+            TextWriter writer = TextWriter::open_or_throw("graf2sup.dat");
+            writer.write_line("new");
+            writer.commit_or_throw();
+            EXPECT_EQ(dir.read("band.dat"), "new\r\n");
+            EXPECT_TRUE(fs::is_symlink(dir.path() / "GRAF2SUP.DAT"));
+        } else {
+            try {
+                (void)TextWriter::open_or_throw("graf2sup.dat");
+                ADD_FAILURE() << "41 links were written through";
+            } catch (const RuntimeFileError& e) {
+                EXPECT_STREQ(e.what(), "file cannot be written: graf2sup.dat (Too many levels of symbolic links)");
+            }
+            EXPECT_EQ(dir.read("band.dat"), "old\r\n");
+        }
     }
 }
 

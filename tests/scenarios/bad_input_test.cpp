@@ -204,6 +204,21 @@ const Row rows[] = {
          EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
          EXPECT_EQ(s.lines("store/upper band").size(), s.lines("GRAFIC3.DAT").size());
      }},
+    {"a curve file is a link to a link in another directory", "decay-fit",
+     [](const TempDir& d) {
+         fs::create_directory(d.path() / "store");
+         d.write("store/band.dat", sentinel);
+         d.write("band.dat", sentinel);
+         fs::create_symlink("store/middle", d.path() / "GRAF2SUP.DAT");
+         fs::create_symlink("band.dat", d.path() / "store/middle");
+     },
+     Outcome::drawn, "",
+     [](const ViewerScene& s) {
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "store/middle"));
+         EXPECT_EQ(s.lines("store/band.dat").size(), s.lines("GRAFIC3.DAT").size());
+         EXPECT_EQ(s.dir.read("band.dat"), sentinel);
+     }},
     {"NOMES is a symbolic link", "decay-fit",
      [](const TempDir& d) {
          fs::create_directory(d.path() / "store");
