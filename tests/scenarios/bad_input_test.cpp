@@ -231,6 +231,17 @@ const Row rows[] = {
      }},
     {"the fitted curve is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC3.DAT"); },
      Outcome::runtime_error, "GRAFIC3.DAT", nullptr, "Is a directory"},
+    {"a directory named like the fitted curve's new file", "decay-fit",
+     [](const TempDir& d) {
+         with_sentinel_curves(d);
+         make_directory(d, ".GRAFIC3.DAT.curvola-new");
+     },
+     Outcome::runtime_error, "GRAFIC3.DAT",
+     [](const ViewerScene& s) {
+         EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), sentinel);
+         EXPECT_TRUE(fs::is_directory(s.dir.path() / ".GRAFIC3.DAT.curvola-new"));
+     },
+     "File exists"},
     // The formula.
     {"120 nested parentheses", "user-formula",
      [](const TempDir& d) {
