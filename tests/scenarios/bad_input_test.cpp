@@ -183,14 +183,15 @@ const Row rows[] = {
      }},
     {"new files left by killed writes", "decay-fit",
      [](const TempDir& d) {
-         for (const char* name : {"GRAFIC3.DAT.new", "GRAF2SUP.DAT.new-3fa9c2d41b07e655", "graf2inf.dat.NEW",
-                                  "Predict_sup.dat.new-a1", "AVS.new", "inifim.d.new", "NOMES.new"})
+         for (const char* name : {".GRAFIC3.DAT.curvola-new", ".graf2sup.dat.curvola-new",
+                                  ".GRAF2INF.DAT.curvola-new", ".Predict_sup.dat.curvola-new",
+                                  ".AVS.curvola-new", ".inifim.d.curvola-new", ".NOMES.curvola-new"})
              d.write(name, "half");
      },
      Outcome::drawn, "",
      [](const ViewerScene& s) {
          for (const auto& entry : fs::directory_iterator(s.dir.path()))
-             EXPECT_EQ(entry.path().filename().string().find(".new"), std::string::npos) << entry.path();
+             EXPECT_EQ(entry.path().filename().string().find("curvola-new"), std::string::npos) << entry.path();
          curves_complete(s);
      }},
     {"a curve file is a symbolic link", "decay-fit",
@@ -204,6 +205,21 @@ const Row rows[] = {
          EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
          EXPECT_EQ(s.lines("store/upper band").size(), s.lines("GRAFIC3.DAT").size());
      }},
+    {"a curve file is a link to a link in another directory", "decay-fit",
+     [](const TempDir& d) {
+         fs::create_directory(d.path() / "store");
+         d.write("store/band.dat", sentinel);
+         d.write("band.dat", sentinel);
+         fs::create_symlink("store/middle", d.path() / "GRAF2SUP.DAT");
+         fs::create_symlink("band.dat", d.path() / "store/middle");
+     },
+     Outcome::drawn, "",
+     [](const ViewerScene& s) {
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "GRAF2SUP.DAT"));
+         EXPECT_TRUE(fs::is_symlink(s.dir.path() / "store/middle"));
+         EXPECT_EQ(s.lines("store/band.dat").size(), s.lines("GRAFIC3.DAT").size());
+         EXPECT_EQ(s.dir.read("band.dat"), sentinel);
+     }},
     {"NOMES is a symbolic link", "decay-fit",
      [](const TempDir& d) {
          fs::create_directory(d.path() / "store");
@@ -216,6 +232,17 @@ const Row rows[] = {
      }},
     {"the fitted curve is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "GRAFIC3.DAT"); },
      Outcome::runtime_error, "GRAFIC3.DAT", nullptr, "Is a directory"},
+    {"a directory named like the fitted curve's new file", "decay-fit",
+     [](const TempDir& d) {
+         with_sentinel_curves(d);
+         make_directory(d, ".GRAFIC3.DAT.curvola-new");
+     },
+     Outcome::runtime_error, "GRAFIC3.DAT",
+     [](const ViewerScene& s) {
+         EXPECT_EQ(s.dir.read("GRAFIC3.DAT"), sentinel);
+         EXPECT_TRUE(fs::is_directory(s.dir.path() / ".GRAFIC3.DAT.curvola-new"));
+     },
+     "File exists"},
     // The formula.
     {"120 nested parentheses", "user-formula",
      [](const TempDir& d) {
@@ -381,7 +408,7 @@ TEST(BadInput, ACaptionsFileInADirectoryThatCannotBeWrittenTakesTheEdit) {
         expect.holds(nomes.size() == 7u && nomes[0].substr(0, 16) == "\"Edited in place",
                      "NOMES holds the edited captions");
         for (const auto& entry : fs::directory_iterator(s.dir.path()))
-            expect.holds(entry.path().filename().string().find(".new") == std::string::npos,
+            expect.holds(entry.path().filename().string().find("curvola-new") == std::string::npos,
                          "no temporary is left: " + entry.path().filename().string());
     });
     if (outcome.skipped) GTEST_SKIP() << outcome.skip_reason;
