@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "runtime/file_descriptor.h"
+#include "runtime/fixed_text.h"
 #include "runtime/number_fields.h"
 #include "runtime/program_exit.h"
 
@@ -33,11 +34,6 @@ bool store(const ReadTarget& target, std::string_view field) {
                 return parse_real(field, *variable);
         },
         target.variable());
-}
-
-std::string fitted(std::string text, std::size_t length) {
-    text.resize(length, ' ');
-    return text;
 }
 
 }  // namespace
@@ -277,7 +273,7 @@ ReadStatus TextReader::read_text(std::string& text, std::size_t length) {
         // Unquoted: the first word. A comma or slash at once gives an empty text.
         std::size_t end = i;
         while (end < line.size() && !is_blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-        text = fitted(std::string(line.substr(i, end - i)), length);
+        text = padded_to(line.substr(i, end - i), length);
         return ReadStatus::ok;
     }
     std::string collected;
@@ -288,7 +284,7 @@ ReadStatus TextReader::read_text(std::string& text, std::size_t length) {
                 if (i + 1 < line.size() && line[i + 1] == quote) {
                     ++i;  // a doubled quote stands for one
                 } else {
-                    text = fitted(std::move(collected), length);
+                    text = padded_to(collected, length);
                     return ReadStatus::ok;
                 }
             }
