@@ -175,8 +175,7 @@ bool TextReader::next_line(std::string_view& line) {
         }
         scanned_ = rest;
         if (!file_) break;
-        if (const int error = read_block(); error != 0)
-            throw RuntimeFileError(FileErrorKind::read_failed, name_, system_reason(error));
+        if (const int error = read_block(); error != 0) fail_to_read(error);
     }
     if (!found) {
         length = buffer_.size() - pos_;
@@ -207,7 +206,13 @@ ReadStatus TextReader::read_values(std::size_t count, Store&& store_value) {
             if (line[i] == ',') return ReadStatus::conversion_error;
             const std::size_t start = i;
             while (i < line.size() && !is_blank(line[i]) && line[i] != ',') ++i;
-            if (!store_value(done, line.substr(start, i - start))) return ReadStatus::conversion_error;
+            bool stored = false;
+            try {
+                stored = store_value(done, line.substr(start, i - start));
+            } catch (const std::bad_alloc&) {
+                fail_for_memory();
+            }
+            if (!stored) return ReadStatus::conversion_error;
             ++done;
             while (i < line.size() && is_blank(line[i])) ++i;
             if (i < line.size() && line[i] == ',') ++i;
@@ -240,7 +245,11 @@ ReadStatus TextReader::skip_line() {
 ReadStatus TextReader::read_line(std::string& line) {
     std::string_view text;
     if (!next_line(text)) return ReadStatus::end_of_file;
-    line.assign(text);
+    try {
+        line.assign(text);
+    } catch (const std::bad_alloc&) {
+        fail_for_memory();
+    }
     return ReadStatus::ok;
 }
 
@@ -306,10 +315,13 @@ void TextReader::require(ReadStatus status) const {
 
 bool TextReader::at_end() {
     while (pos_ >= buffer_.size() && file_) {
-        if (const int error = read_block(); error != 0)
-            throw RuntimeFileError(FileErrorKind::read_failed, name_, system_reason(error));
+        if (const int error = read_block(); error != 0) fail_to_read(error);
     }
     return pos_ >= buffer_.size();
+}
+
+void TextReader::fail_to_read(int error) const {
+    throw RuntimeFileError(FileErrorKind::read_failed, name_, system_reason(error));
 }
 
 }  // namespace curvola

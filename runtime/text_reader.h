@@ -5,6 +5,7 @@
 // Only regular files are read. A failure that the system refuses carries the
 // system's reason ("Permission denied", "not a regular file") in its error; a
 // failure to read further in a file opened is the run-time error naming it.
+#include <cerrno>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -105,6 +106,10 @@ private:
     // (also at the end of the file, after which the file is closed).
     int read_block();
     bool next_line(std::string_view& line);
+    // The run-time error "file cannot be read" for this file, with the
+    // system's reason; for memory that runs out for a line or a field too.
+    [[noreturn]] void fail_to_read(int error) const;
+    [[noreturn]] void fail_for_memory() const { fail_to_read(ENOMEM); }
     template <class Store>
     ReadStatus read_values(std::size_t count, Store&& store_value);
     std::string buffer_;   // the text from the start of the line being read on

@@ -116,17 +116,25 @@ TEST(ReadingFiles, AHugeFileIsReadAsFarAsItsLinesAreTaken) {
     });
     EXPECT_EQ(lines_read, 0);
 
-    const int hole_read = run_with_address_space_limit(headroom, [] {
-        TextReader reader = TextReader::open_or_throw("GRAFIC2.DAT", OpenMode::must_exist);
-        for (int k = 1; k <= 20; ++k) reader.skip_line();
-        try {
-            reader.skip_line();
-        } catch (const RuntimeFileError& e) {
-            return std::string(e.what()) == "file cannot be read: GRAFIC2.DAT (Cannot allocate memory)";
-        }
-        return false;
-    });
-    EXPECT_EQ(hole_read, 0);
+    // Each way of reading a line that a file's readers use.
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
+        const int hole_read = run_with_address_space_limit(headroom, [way] {
+            TextReader reader = TextReader::open_or_throw("GRAFIC2.DAT", OpenMode::must_exist);
+            for (int k = 1; k <= 20; ++k) reader.skip_line();
+            try {
+                double row[2] = {};
+                std::string line;
+                if (way == 0) reader.skip_line();
+                if (way == 1) reader.read_row(row);
+                if (way == 2) reader.read_line(line);
+            } catch (const RuntimeFileError& e) {
+                return std::string(e.what()) == "file cannot be read: GRAFIC2.DAT (Cannot allocate memory)";
+            }
+            return false;
+        });
+        EXPECT_EQ(hole_read, 0);
+    }
 }
 
 // Lines that run over the reader's blocks come whole, LF and CR LF alike,
