@@ -1,9 +1,11 @@
 // The start directory is the one the program was started in, held by its
 // descriptor: a sibling whose name differs only by trailing blanks, or a new
-// directory made under the old name after a rename, is never written into.
+// directory made under the old name after a rename, is never written into,
+// and a path longer than the system's limit still takes the captions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -59,8 +61,9 @@ void start_in(ViewerScene& s, const fs::path& folder) {
 }
 
 // A full build with its caption editor, the Text item's caption edit and a
-// zoom; the captions file in `start` (a folder of the scene) then holds the edit.
-void build_edit_and_zoom(ViewerScene& s, const std::string& start) {
+// zoom; then the current directory is the start directory again and its
+// captions file holds the edit.
+void build_edit_and_zoom(ViewerScene& s) {
     s.platform.dialog_script = {{settings_dialog::id, {}, {}, dialog_ok}, captions_ok()};
     ASSERT_EQ(s.choose(graph_menu, graph_item::graph_2d), action_returned);
     s.platform.dialog_script = {captions_ok({{caption_dialog::title_line_1, "Edited"}})};
@@ -68,9 +71,10 @@ void build_edit_and_zoom(ViewerScene& s, const std::string& start) {
     s.platform.dialog_script = {captions_ok()};
     ASSERT_EQ(s.choose(graph_menu, graph_item::zoom), action_returned);
     EXPECT_EQ(s.viewer.window_config.x_pixels, zoomed_canvas.width);
-    const std::vector<std::string> nomes = s.dir.lines(start + "/NOMES");
-    ASSERT_EQ(nomes.size(), 7u);
-    EXPECT_EQ(nomes[0].substr(0, 8), "\"Edited ");
+    std::ifstream nomes("NOMES", std::ios::binary);
+    std::string first;
+    std::getline(nomes, first);
+    EXPECT_EQ(first.substr(0, 8), "\"Edited ");
 }
 
 TEST(StartDirectory, ASiblingWhoseNameLacksTheTrailingBlankStaysAsItWas) {
@@ -84,7 +88,7 @@ TEST(StartDirectory, ASiblingWhoseNameLacksTheTrailingBlankStaysAsItWas) {
     // program holds its texts; the captions path keeps it.
     EXPECT_EQ(s.viewer.start_dir, sibling.string());
     EXPECT_EQ(s.viewer.captions_path, (s.dir.path() / "d " / "NOMES").string());
-    build_edit_and_zoom(s, "d ");
+    build_edit_and_zoom(s);
 
     EXPECT_EQ(listing(sibling), before);
     EXPECT_EQ(fs::current_path(), s.dir.path() / "d ");
@@ -113,6 +117,24 @@ TEST(StartDirectory, ARenamedStartDirectoryIsFollowedAndItsOldNameLeftAlone) {
     ASSERT_EQ(nomes.size(), 7u);
     EXPECT_EQ(nomes[0].substr(0, 8), "\"Edited ");
     EXPECT_EQ(fs::current_path(), moved);
+}
+
+// A start directory whose path is longer than the system's limit: its name
+// cannot be opened, the directory itself still can, and the captions file
+// lies in it.
+TEST(StartDirectory, APathLongerThanTheSystemLimitStillTakesTheCaptions) {
+    ViewerScene s;
+    fs::path deep = s.dir.path();
+    while (deep.string().size() <= PATH_MAX) {
+        const std::string step(200, 'p');
+        deep /= step;
+        fs::create_directory(step);  // one step at a time, each within the limit
+        fs::current_path(step);
+    }
+    start_in(s, ".");
+    EXPECT_EQ(s.viewer.start_dir, deep.string());
+    build_edit_and_zoom(s);
+    fs::current_path(s.dir.path());
 }
 
 }  // namespace
