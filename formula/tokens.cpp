@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "runtime/fixed_text.h"
+#include "runtime/number_fields.h"
 
 namespace curvola {
 
@@ -66,26 +67,11 @@ std::vector<std::string> split_tokens(std::string_view text) {
 
 NumberRead read_number_literal(std::string_view token, double& value) {
     const std::string_view s = token.substr(0, token.find(','));
-    std::size_t i = 0;
-    std::size_t mantissa_digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++mantissa_digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && is_digit(s[i])) ++i, ++mantissa_digits;
-    }
-    if (mantissa_digits == 0) return NumberRead::malformed;
-    std::string literal(s.substr(0, i));
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'd')) {
-        literal += 'e';
-        ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-')) literal += s[i++];
-        const std::size_t exponent_start = i;
-        while (i < s.size() && is_digit(s[i])) literal += s[i++];
-        if (i == exponent_start) return NumberRead::malformed;
-    }
-    if (i != s.size()) return NumberRead::malformed;
-    const char* end = literal.data() + literal.size();
-    const auto [ptr, ec] = std::from_chars(literal.data(), end, value);
+    // The prepared text holds small letters only.
+    const DecimalForm form = scan_decimal(s, "ed");
+    if (!form.valid || form.end != s.size()) return NumberRead::malformed;
+    const char* end = form.text.data() + form.text.size();
+    const auto [ptr, ec] = std::from_chars(form.text.data(), end, value);
     if (ec == std::errc::result_out_of_range) return NumberRead::out_of_range;
     return ec == std::errc() && ptr == end ? NumberRead::ok : NumberRead::malformed;
 }

@@ -1,14 +1,15 @@
 #pragma once
 // The one door to the outside world for the graph viewer: the window, its
-// menus, drawing, fonts, dialogs, message boxes, sleeping, the shell and the
-// end of the program. Two implementations: QtPlatform (the real window) and
-// the scripted platform of the tests.
+// menus, drawing, fonts, dialogs, message boxes, sleeping, the shell, the
+// start directory and the end of the program. Two implementations: QtPlatform
+// (the real window) and the scripted platform of the tests.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "resources/dialog_ids.h"
+#include "runtime/directory_lock.h"
 
 namespace curvola {
 
@@ -124,6 +125,11 @@ public:
     virtual std::string dialog_get_text(int control_id, std::size_t length) = 0;
     virtual bool dialog_get_logical(int control_id) = 0;
     virtual void dialog_release() = 0;
+
+    // --- the start directory ------------------------------------------------
+    // The directory the program was started in, held since then by its
+    // descriptor (the one its lock lies on); none when it could not be opened.
+    virtual const HeldDirectory& start_directory() const = 0;
 
     // --- the rest -----------------------------------------------------------
     virtual void sleep_ms(int milliseconds) = 0;

@@ -9,8 +9,29 @@
 
 namespace curvola {
 
+HeldDirectory HeldDirectory::open(const std::string& name) {
+    FileDescriptor fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory that may be entered but not listed is still held, only
+    // without the lock (which needs it open for reading).
+    if (!fd && errno == EACCES) fd = FileDescriptor(::open(name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return HeldDirectory(std::move(fd));
+}
+
+bool HeldDirectory::enter() const {
+    if (!fd_) {
+        errno = EBADF;
+        return false;
+    }
+    return ::fchdir(fd_.get()) == 0;
+}
+
 DirectoryLock DirectoryLock::acquire(const std::string& directory) {
-    FileDescriptor fd(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return acquire(HeldDirectory::open(directory.empty() ? "." : directory));
+}
+
+DirectoryLock DirectoryLock::acquire(const HeldDirectory& directory) {
+    if (!directory) return DirectoryLock(FileDescriptor(), State::unavailable);
+    FileDescriptor fd(::fcntl(directory.descriptor(), F_DUPFD_CLOEXEC, 0));
     if (!fd) return DirectoryLock(FileDescriptor(), State::unavailable);
     int locked = 0;
     do locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/fixed_text.h"
+
 namespace curvola {
 
 enum class OpenMode {
@@ -20,9 +22,7 @@ enum class OpenStatus {
     open_failed,   // a directory, no access, cannot be created
 };
 
-// ASCII letter case folded to lower case; other bytes unchanged.
-char fold_case(char c);
-// Equal without regard to ASCII letter case; other bytes must match exactly.
+// Equal without regard to ASCII letter case (fold_case); other bytes must match exactly.
 bool same_name(std::string_view a, std::string_view b);
 
 // The directory part of a name as written ("" for a bare name, else ending in

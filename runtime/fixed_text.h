@@ -34,11 +34,13 @@ inline std::string padded_to_at_least(std::string_view text, std::size_t length)
     return out;
 }
 
+// The one case fold of the program: "A" to "Z" as "a" to "z", every other
+// byte as it is, whatever the user's locale.
+constexpr char fold_case(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 // Replaces "A" to "Z" by "a" to "z"; every other byte stays.
 inline void to_lower_ascii(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : text) c = fold_case(c);
 }
 
 }  // namespace curvola

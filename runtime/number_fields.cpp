@@ -9,6 +9,60 @@
 
 namespace curvola {
 
+DecimalForm scan_decimal(std::string_view text, std::string_view exponent_letters) {
+    DecimalForm form;
+    form.text.reserve(text.size());
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    // The order counts the digits after the leading significant one, or the
+    // places after the point before it.
+    bool seen_significant = false;
+    std::size_t digits = 0;
+    for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+        form.text += text[i];
+        if (seen_significant || text[i] != '0') {
+            if (seen_significant) ++form.order;
+            seen_significant = true;
+        }
+    }
+    if (i < text.size() && text[i] == '.') {
+        form.text += text[i++];
+        long long zeros = 0;
+        for (; i < text.size() && is_digit(text[i]); ++i, ++digits) {
+            form.text += text[i];
+            if (!seen_significant) {
+                ++zeros;
+                if (text[i] != '0') {
+                    seen_significant = true;
+                    form.order = -zeros;
+                }
+            }
+        }
+    }
+    form.end = i;
+    if (digits == 0) return form;
+    if (i < text.size() && exponent_letters.find(text[i]) != std::string_view::npos) {
+        form.text += 'e';
+        ++i;
+        bool exponent_negative = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            exponent_negative = text[i] == '-';
+            form.text += text[i++];
+        }
+        const std::size_t first = i;
+        long long exponent = 0;
+        for (; i < text.size() && is_digit(text[i]); ++i) {
+            form.text += text[i];
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[i] - '0');
+        }
+        form.end = i;
+        if (i == first) return form;
+        form.order += exponent_negative ? -exponent : exponent;
+    }
+    form.valid = true;
+    return form;
+}
+
 namespace {
 
 template <class T>
@@ -26,55 +80,10 @@ bool parse_real_as(std::string_view field, T& value) {
         return true;
     }
 
-    std::string text;
-    text.reserve(field.size());
-    if (negative) text += '-';
-    // Decimal order of the leading significant digit, for values out of range.
-    long long order = 0;
-    bool seen_significant = false;
-    std::size_t digits = 0;
-    for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i, ++digits) {
-        text += field[i];
-        if (seen_significant || field[i] != '0') {
-            if (seen_significant) ++order;
-            seen_significant = true;
-        }
-    }
-    if (i < field.size() && field[i] == '.') {
-        text += field[i++];
-        long long zeros = 0;
-        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i, ++digits) {
-            text += field[i];
-            if (!seen_significant) {
-                ++zeros;
-                if (field[i] != '0') {
-                    seen_significant = true;
-                    order = -zeros;
-                }
-            }
-        }
-    }
-    if (digits == 0) return false;
-    if (i < field.size()) {
-        const char letter = fold_case(field[i]);
-        if (letter != 'e' && letter != 'd') return false;
-        text += 'e';
-        ++i;
-        bool exponent_negative = false;
-        if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-            exponent_negative = field[i] == '-';
-            if (exponent_negative) text += '-';
-            ++i;
-        }
-        const std::size_t first = i;
-        long long exponent = 0;
-        for (; i < field.size() && field[i] >= '0' && field[i] <= '9'; ++i) {
-            text += field[i];
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (field[i] - '0');
-        }
-        if (i == first || i != field.size()) return false;
-        order += exponent_negative ? -exponent : exponent;
-    }
+    const DecimalForm form = scan_decimal(body, "eEdD");
+    if (!form.valid || form.end != body.size()) return false;
+    const std::string text = negative ? "-" + form.text : form.text;
+    const long long order = form.order;
 
     T parsed{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), parsed);

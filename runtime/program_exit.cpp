@@ -10,6 +10,7 @@ const char* file_error_kind_text(FileErrorKind kind) {
         case FileErrorKind::end_of_file: return "end of file encountered";
         case FileErrorKind::conversion_error: return "invalid number in input";
         case FileErrorKind::open_failed: return "file cannot be opened";
+        case FileErrorKind::read_failed: return "file cannot be read";
         case FileErrorKind::write_failed: return "file cannot be written";
         case FileErrorKind::out_of_storage: return "value beyond the program's storage";
     }

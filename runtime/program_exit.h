@@ -19,6 +19,7 @@ enum class FileErrorKind {
     end_of_file,        // a read ran past the end of the file
     conversion_error,   // a field is not a number of the kind the read asks for
     open_failed,        // the entry exists but cannot be opened (a directory, no access)
+    read_failed,        // a file opened cannot be read further (an I/O error, no memory for a line)
     write_failed,       // the file cannot be created or written (read-only, no room)
     out_of_storage,     // a count in the file exceeds what the program can hold
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "runtime/file_descriptor.h"
+#include "runtime/fixed_text.h"
 #include "runtime/number_fields.h"
 #include "runtime/program_exit.h"
 
@@ -34,15 +36,12 @@ bool store(const ReadTarget& target, std::string_view field) {
         target.variable());
 }
 
-std::string fitted(std::string text, std::size_t length) {
-    text.resize(length, ' ');
-    return text;
-}
-
 }  // namespace
 
 TextReader::TextReader(std::string content, std::string name)
-    : content_(std::move(content)), name_(std::move(name)) {}
+    : buffer_(std::move(content)), name_(std::move(name)) {}
+
+TextReader::TextReader(FileDescriptor file, std::string name) : name_(std::move(name)), file_(std::move(file)) {}
 
 TextReader TextReader::from_string(std::string content, std::string name) {
     return TextReader(std::move(content), std::move(name));
@@ -50,84 +49,141 @@ TextReader TextReader::from_string(std::string content, std::string name) {
 
 namespace {
 
-// The content of a file opened for reading, or the status and the system's
-// error number of the failure (0 where the system gave none).
+// A file opened for reading, or the status and the reason of the failure
+// (empty where there is none to give).
 struct ReadOpening {
-    std::optional<std::string> content;
+    FileDescriptor file;
+    bool opened = false;
     OpenStatus status = OpenStatus::ok;
-    int error = 0;
+    std::string reason;
 };
 
-ReadOpening read_whole_file(const std::string& name, OpenMode mode) {
+constexpr const char* not_a_regular_file = "not a regular file";
+
+ReadOpening open_for_reading(const std::string& name, OpenMode mode) {
     ReadOpening result;
-    auto fail = [&](OpenStatus why, int error) {
+    auto fail = [&](OpenStatus why, std::string reason) {
         result.status = why;
-        result.error = error;
-        return result;
+        result.reason = std::move(reason);
+        return std::move(result);
     };
     const std::string path = resolve_file_name(name);
     struct stat entry {};
     if (::stat(path.c_str(), &entry) != 0) {
         const int error = errno;
-        if (error != ENOENT && error != ENOTDIR) return fail(OpenStatus::open_failed, error);
-        if (mode != OpenMode::create_if_missing) return fail(OpenStatus::not_found, error);
+        if (error != ENOENT && error != ENOTDIR) return fail(OpenStatus::open_failed, system_reason(error));
+        if (mode != OpenMode::create_if_missing) return fail(OpenStatus::not_found, {});
         const FileDescriptor created(::open(path.c_str(), O_WRONLY | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666));
-        if (!created) return fail(OpenStatus::open_failed, errno);
-        result.content.emplace();
+        if (!created) return fail(OpenStatus::open_failed, system_reason(errno));
+        // A file created empty is read as empty, without opening it again.
+        result.opened = true;
         return result;
     }
     // Only a plain file is read: a directory, a device or a pipe is an open
-    // failure (a pipe would block the program).
-    if (S_ISDIR(entry.st_mode)) return fail(OpenStatus::open_failed, EISDIR);
-    if (!S_ISREG(entry.st_mode)) return fail(OpenStatus::open_failed, 0);
+    // failure, and is not even opened where it shows as such (opening a pipe
+    // or some devices would block the program or act on the device).
+    if (S_ISDIR(entry.st_mode)) return fail(OpenStatus::open_failed, system_reason(EISDIR));
+    if (!S_ISREG(entry.st_mode)) return fail(OpenStatus::open_failed, not_a_regular_file);
     // Not blocking on open, in case the entry became a pipe since it was looked at.
-    const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd) return fail(OpenStatus::open_failed, errno);
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd) return fail(OpenStatus::open_failed, system_reason(errno));
     struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) return fail(OpenStatus::open_failed, 0);
-    std::string content;
-    if (opened.st_size > 0) content.reserve(static_cast<std::size_t>(opened.st_size));
-    char block[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd.get(), block, sizeof block);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return fail(OpenStatus::open_failed, errno);
-        if (got == 0) break;
-        content.append(block, static_cast<std::size_t>(got));
-    }
-    result.content = std::move(content);
+    if (::fstat(fd.get(), &opened) != 0) return fail(OpenStatus::open_failed, system_reason(errno));
+    if (S_ISDIR(opened.st_mode)) return fail(OpenStatus::open_failed, system_reason(EISDIR));
+    if (!S_ISREG(opened.st_mode)) return fail(OpenStatus::open_failed, not_a_regular_file);
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags == -1 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
+        return fail(OpenStatus::open_failed, system_reason(errno));
+    result.file = std::move(fd);
+    result.opened = true;
     return result;
 }
 
 }  // namespace
 
+std::optional<TextReader> TextReader::open_file(const std::string& name, OpenMode mode, OpenStatus& status,
+                                                std::string& reason) {
+    ReadOpening opening = open_for_reading(name, mode);
+    status = opening.status;
+    reason = std::move(opening.reason);
+    if (!opening.opened) return std::nullopt;
+    TextReader reader(std::move(opening.file), name);
+    // The first block is read at once: a file that cannot be read at all
+    // fails to open, as one that cannot be opened.
+    const int error = reader.read_block();
+    if (error != 0) {
+        status = OpenStatus::open_failed;
+        reason = system_reason(error);
+        return std::nullopt;
+    }
+    return reader;
+}
+
 std::optional<TextReader> TextReader::open(const std::string& name, OpenMode mode,
                                            OpenStatus* status) {
-    ReadOpening opening = read_whole_file(name, mode);
-    if (status) *status = opening.status;
-    if (!opening.content) return std::nullopt;
-    return TextReader(std::move(*opening.content), name);
+    OpenStatus got = OpenStatus::ok;
+    std::string reason;
+    std::optional<TextReader> reader = open_file(name, mode, got, reason);
+    if (status) *status = got;
+    return reader;
 }
 
 TextReader TextReader::open_or_throw(const std::string& name, OpenMode mode) {
-    ReadOpening opening = read_whole_file(name, mode);
-    if (!opening.content) {
-        throw RuntimeFileError(opening.status == OpenStatus::not_found ? FileErrorKind::file_not_found
-                                                                       : FileErrorKind::open_failed,
-                               name, opening.status == OpenStatus::not_found ? std::string()
-                                                                             : system_reason(opening.error));
+    OpenStatus status = OpenStatus::ok;
+    std::string reason;
+    std::optional<TextReader> reader = open_file(name, mode, status, reason);
+    if (!reader) {
+        if (status == OpenStatus::not_found) throw RuntimeFileError(FileErrorKind::file_not_found, name);
+        throw RuntimeFileError(FileErrorKind::open_failed, name, reason);
     }
-    return TextReader(std::move(*opening.content), name);
+    return std::move(*reader);
 }
 
-// The next line without its line end (LF or CR LF); false at the end of the text.
+int TextReader::read_block() {
+    if (!file_) return 0;
+    // What has been read is dropped, so that the text held is the line being
+    // read and one block at most.
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t held = buffer_.size();
+    try {
+        buffer_.resize(held + block_size);
+    } catch (const std::bad_alloc&) {
+        buffer_.resize(held);
+        return ENOMEM;
+    }
+    ssize_t got = 0;
+    do got = ::read(file_.get(), buffer_.data() + held, block_size);
+    while (got < 0 && errno == EINTR);
+    const int error = got < 0 ? errno : 0;
+    buffer_.resize(held + (got > 0 ? static_cast<std::size_t>(got) : 0));
+    if (got <= 0) file_ = FileDescriptor();
+    return error;
+}
+
+// The next line without its line end (LF or CR LF); false at the end of the
+// text. The line stays valid until the next one is taken.
 bool TextReader::next_line(std::string_view& line) {
-    if (pos_ >= content_.size()) return false;
-    const char* start = content_.data() + pos_;
-    const std::size_t rest = content_.size() - pos_;
-    const void* found = std::memchr(start, '\n', rest);
-    std::size_t length = found ? static_cast<std::size_t>(static_cast<const char*>(found) - start) : rest;
+    std::size_t length = 0;
+    bool found = false;
+    for (;;) {
+        const std::size_t rest = buffer_.size() - pos_;
+        if (const void* end = std::memchr(buffer_.data() + pos_ + scanned_, '\n', rest - scanned_)) {
+            length = static_cast<std::size_t>(static_cast<const char*>(end) - (buffer_.data() + pos_));
+            found = true;
+            break;
+        }
+        scanned_ = rest;
+        if (!file_) break;
+        if (const int error = read_block(); error != 0) fail_to_read(error);
+    }
+    if (!found) {
+        length = buffer_.size() - pos_;
+        if (length == 0) return false;
+    }
+    const char* start = buffer_.data() + pos_;
     pos_ += found ? length + 1 : length;
+    scanned_ = 0;
     if (length > 0 && start[length - 1] == '\r') --length;
     line = std::string_view(start, length);
     return true;
@@ -150,7 +206,13 @@ ReadStatus TextReader::read_values(std::size_t count, Store&& store_value) {
             if (line[i] == ',') return ReadStatus::conversion_error;
             const std::size_t start = i;
             while (i < line.size() && !is_blank(line[i]) && line[i] != ',') ++i;
-            if (!store_value(done, line.substr(start, i - start))) return ReadStatus::conversion_error;
+            bool stored = false;
+            try {
+                stored = store_value(done, line.substr(start, i - start));
+            } catch (const std::bad_alloc&) {
+                fail_for_memory();
+            }
+            if (!stored) return ReadStatus::conversion_error;
             ++done;
             while (i < line.size() && is_blank(line[i])) ++i;
             if (i < line.size() && line[i] == ',') ++i;
@@ -183,7 +245,11 @@ ReadStatus TextReader::skip_line() {
 ReadStatus TextReader::read_line(std::string& line) {
     std::string_view text;
     if (!next_line(text)) return ReadStatus::end_of_file;
-    line.assign(text);
+    try {
+        line.assign(text);
+    } catch (const std::bad_alloc&) {
+        fail_for_memory();
+    }
     return ReadStatus::ok;
 }
 
@@ -216,7 +282,7 @@ ReadStatus TextReader::read_text(std::string& text, std::size_t length) {
         // Unquoted: the first word. A comma or slash at once gives an empty text.
         std::size_t end = i;
         while (end < line.size() && !is_blank(line[end]) && line[end] != ',' && line[end] != '/') ++end;
-        text = fitted(std::string(line.substr(i, end - i)), length);
+        text = padded_to(line.substr(i, end - i), length);
         return ReadStatus::ok;
     }
     std::string collected;
@@ -227,7 +293,7 @@ ReadStatus TextReader::read_text(std::string& text, std::size_t length) {
                 if (i + 1 < line.size() && line[i + 1] == quote) {
                     ++i;  // a doubled quote stands for one
                 } else {
-                    text = fitted(std::move(collected), length);
+                    text = padded_to(collected, length);
                     return ReadStatus::ok;
                 }
             }
@@ -247,6 +313,15 @@ void TextReader::require(ReadStatus status) const {
                            name_);
 }
 
-bool TextReader::at_end() const { return pos_ >= content_.size(); }
+bool TextReader::at_end() {
+    while (pos_ >= buffer_.size() && file_) {
+        if (const int error = read_block(); error != 0) fail_to_read(error);
+    }
+    return pos_ >= buffer_.size();
+}
+
+void TextReader::fail_to_read(int error) const {
+    throw RuntimeFileError(FileErrorKind::read_failed, name_, system_reason(error));
+}
 
 }  // namespace curvola

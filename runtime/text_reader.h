@@ -1,7 +1,11 @@
 #pragma once
 // Sequential text files opened for reading. Lines ending in LF or CR LF are
-// read alike. A failure that the system refuses carries the system's reason
-// ("Permission denied") in its error.
+// read alike. A file is read in blocks as its lines are taken, so the memory a
+// reader holds is its longest line and one block, however large the file.
+// Only regular files are read. A failure that the system refuses carries the
+// system's reason ("Permission denied", "not a regular file") in its error; a
+// failure to read further in a file opened is the run-time error naming it.
+#include <cerrno>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -10,6 +14,7 @@
 #include <string_view>
 #include <variant>
 
+#include "runtime/file_descriptor.h"
 #include "runtime/file_names.h"
 
 namespace curvola {
@@ -86,16 +91,32 @@ public:
     // Throws RuntimeFileError for this file unless `status` is ok.
     void require(ReadStatus status) const;
 
-    bool at_end() const;
+    // Whether every line has been taken (a file's next block is read to tell).
+    bool at_end();
 
 private:
+    // A file is read in blocks of this size as its lines are taken.
+    static constexpr std::size_t block_size = 65536;
+
     TextReader(std::string content, std::string name);
+    TextReader(FileDescriptor file, std::string name);
+    static std::optional<TextReader> open_file(const std::string& name, OpenMode mode, OpenStatus& status,
+                                               std::string& reason);
+    // Appends the next block of the file; the system's error number, or 0
+    // (also at the end of the file, after which the file is closed).
+    int read_block();
     bool next_line(std::string_view& line);
+    // The run-time error "file cannot be read" for this file, with the
+    // system's reason; for memory that runs out for a line or a field too.
+    [[noreturn]] void fail_to_read(int error) const;
+    [[noreturn]] void fail_for_memory() const { fail_to_read(ENOMEM); }
     template <class Store>
     ReadStatus read_values(std::size_t count, Store&& store_value);
-    std::string content_;
+    std::string buffer_;   // the text from the start of the line being read on
     std::string name_;
-    std::size_t pos_ = 0;  // start of the next line to read
+    FileDescriptor file_;  // the file while some of it is still to be read
+    std::size_t pos_ = 0;  // start of the next line in buffer_
+    std::size_t scanned_ = 0;  // bytes after pos_ known to hold no line end
 };
 
 }  // namespace curvola

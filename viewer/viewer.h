@@ -45,9 +45,18 @@ public:
     // The shell request made around every menu action.
     void shell_open_tutorial();
 
+    // Makes the start directory the current one again, through the descriptor
+    // the platform holds, so that it is the directory the program was started
+    // in whatever that is called by now; false when none is held or the
+    // system refuses (the current directory then stays).
+    bool return_to_start_dir() const { return platform.start_directory().enter(); }
+
     Platform& platform;
     WindowConfig window_config;
     BuildMode build_mode = BuildMode::full_build;
+    // The start directory's name and the captions file's path, as texts: the
+    // program returns to the directory and reaches the file through the
+    // platform's start_directory(), never by these names.
     std::string start_dir;
     std::string captions_path;
     bool axes_equal_option = false;

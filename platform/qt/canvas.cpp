@@ -27,8 +27,7 @@ QString to_qstring(std::string_view text) {
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    to_lower_ascii(out);
     return out;
 }
 
@@ -64,7 +63,7 @@ std::optional<FontOptions> parse_font_options(std::string_view options) {
         return i > start;
     };
     while (i < options.size()) {
-        char c = static_cast<char>(std::tolower(static_cast<unsigned char>(options[i++])));
+        const char c = fold_case(options[i++]);
         if (c == 't') {
             if (i >= options.size() || options[i] != '\'') return std::nullopt;
             std::size_t close = options.find('\'', i + 1);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,9 +22,12 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
 
     // Two programs in one directory would read each other's half of the
     // files they share; the second one leaves before it touches any. The lock
-    // lasts as long as the program.
+    // lasts as long as the program. It lies on the start directory itself,
+    // opened once here: the program returns to that directory and reaches
+    // its captions file through the same opening, whatever its name.
+    HeldDirectory start_directory = HeldDirectory::current();
+    const DirectoryLock lock = DirectoryLock::acquire(start_directory);
     const std::string directory = get_current_dir();
-    const DirectoryLock lock = DirectoryLock::acquire(directory);
     if (lock.state() == DirectoryLock::State::taken) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Curvola"),
                         QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
@@ -34,7 +38,7 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
         return 1;
     }
 
-    QtPlatform platform;
+    QtPlatform platform(std::move(start_directory));
     return platform.run(std::move(entry));
 }
 

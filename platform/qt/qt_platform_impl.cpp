@@ -89,8 +89,8 @@ protected:
 
 }  // namespace
 
-QtPlatform::QtPlatform()
-    : gui_thread_(std::this_thread::get_id()), canvas_(640, 480) {
+QtPlatform::QtPlatform(HeldDirectory start_directory)
+    : gui_thread_(std::this_thread::get_id()), start_directory_(std::move(start_directory)), canvas_(640, 480) {
     // Numbers are never read or written in the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -27,8 +27,9 @@ class RuntimeFileError;
 
 class QtPlatform : public Platform {
 public:
-    // Needs the application object; builds the frame without showing it.
-    QtPlatform();
+    // Needs the application object; builds the frame without showing it. The
+    // program's start directory is `start_directory` (by default the current one).
+    explicit QtPlatform(HeldDirectory start_directory = HeldDirectory::current());
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -90,6 +91,7 @@ public:
     void sleep_ms(int milliseconds) override;
     void beep(int frequency_hz, int duration_ms) override;
     void shell_open(std::string_view document) override;
+    const HeldDirectory& start_directory() const override { return start_directory_; }
 
 private:
     // Thrown on the program thread when the program has ended under it.
@@ -132,6 +134,7 @@ private:
     DefaultMenuActions default_actions();
 
     std::thread::id gui_thread_;
+    HeldDirectory start_directory_;
     Canvas canvas_;
     MenuModel menus_;
     MenuModel shown_menus_;  // the menus as the bar on screen shows them

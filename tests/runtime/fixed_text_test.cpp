@@ -55,5 +55,20 @@ TEST(FixedText, ToLowerAsciiFoldsOnlyTheCapitalsAToZ) {
     }
 }
 
+// The one case fold: only "A" to "Z" change, whatever the locale would do
+// with the other bytes (a Latin-1 locale folds 0xC4 to 0xE4).
+TEST(FixedText, TheCaseFoldChangesOnlyTheAsciiCapitals) {
+    std::string every_byte;
+    for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
+    std::string folded = every_byte;
+    to_lower_ascii(folded);
+    for (int b = 0; b < 256; ++b) {
+        SCOPED_TRACE(b);
+        const char expected = b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : static_cast<char>(b);
+        EXPECT_EQ(fold_case(static_cast<char>(b)), expected);
+        EXPECT_EQ(folded[static_cast<std::size_t>(b)], expected);
+    }
+}
+
 }  // namespace
 }  // namespace curvola

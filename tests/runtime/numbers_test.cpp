@@ -13,6 +13,7 @@
 #include <locale>
 #include <string>
 
+#include "runtime/number_fields.h"
 #include "runtime/text_file.h"
 
 namespace curvola {
@@ -257,6 +258,42 @@ TEST(NumberForms, TheSameCharactersUnderAnyLocale) {
         ASSERT_EQ(TextReader::from_string("1.5 2,5\n").read({x, y}), ReadStatus::ok);
         EXPECT_EQ(x, 1.5);
         EXPECT_EQ(y, 2.0);
+    }
+}
+
+// The decimal form that the files' fields and the formula's literals share:
+// where it stops, what from_chars is given, and the order by which a field
+// beyond a type's range becomes an infinity or zero.
+TEST(NumberForms, TheSharedDecimalScan) {
+    struct Case {
+        const char* text;
+        const char* letters;
+        bool valid;
+        std::size_t end;
+        const char* for_from_chars;
+        long long order;
+    } const cases[] = {
+        {"12.5e+3", "eEdD", true, 7, "12.5e+3", 4},
+        {"0.00340D-2", "eEdD", true, 10, "0.00340e-2", -5},
+        {".5", "eEdD", true, 2, ".5", -1},
+        {"5.", "eEdD", true, 2, "5.", 0},
+        {"000", "eEdD", true, 3, "000", 0},
+        {"1E5", "ed", true, 1, "1", 0},          // the formula's text has small letters only
+        {"2e(x", "ed", false, 2, "2e", 0},       // an exponent letter without digits
+        {".", "eEdD", false, 1, ".", 0},
+        {"+1", "eEdD", false, 0, "", 0},         // the sign is the caller's
+        {"3,5", "ed", true, 1, "3", 0},          // the caller decides what may follow
+        {"1e99999999999", "eEdD", true, 13, "1e99999999999", 9'999'999'999},  // the order stops growing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.letters);
+        const DecimalForm form = scan_decimal(c.text, c.letters);
+        EXPECT_EQ(form.valid, c.valid);
+        EXPECT_EQ(form.end, c.end);
+        EXPECT_EQ(form.text, c.for_from_chars);
+        if (c.valid) {
+            EXPECT_EQ(form.order, c.order);
+        }
     }
 }
 

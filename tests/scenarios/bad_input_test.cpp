@@ -243,6 +243,21 @@ const Row rows[] = {
          EXPECT_TRUE(fs::is_directory(s.dir.path() / ".GRAFIC3.DAT.curvola-new"));
      },
      "File exists"},
+    // Inputs that are not files are refused without being read (a FIFO would block, a device never end).
+    {"the fit's data is a FIFO", "decay-fit",
+     [](const TempDir& d) {
+         fs::remove(d.path() / "DADOS.DAD");
+         ASSERT_EQ(::mkfifo((d.path() / "dados.dad").c_str(), 0600), 0);
+     },
+     Outcome::runtime_error, "DADOS.DAD", nullptr, "not a regular file"},
+    {"the fit's sums are a device", "decay-fit",
+     [](const TempDir& d) {
+         fs::remove(d.path() / "SOAIS.DAD");
+         fs::create_symlink("/dev/zero", d.path() / "SOAIS.DAD");
+     },
+     Outcome::runtime_error, "SOAIS.DAD", nullptr, "not a regular file"},
+    {"the fit's data is a directory", "decay-fit", [](const TempDir& d) { make_directory(d, "DADOS.DAD"); },
+     Outcome::runtime_error, "DADOS.DAD", nullptr, "Is a directory"},
     // The formula.
     {"120 nested parentheses", "user-formula",
      [](const TempDir& d) {

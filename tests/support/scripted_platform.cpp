@@ -1,7 +1,6 @@
 #include "tests/support/scripted_platform.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/qt/canvas.h"
 #include "runtime/fixed_text.h"
@@ -165,8 +164,7 @@ int ScriptedPlatform::set_font(std::string_view options) {
     auto first = options.find('\'');
     auto last = first == std::string_view::npos ? first : options.find('\'', first + 1);
     if (last != std::string_view::npos) face = std::string(options.substr(first + 1, last - first - 1));
-    std::transform(face.begin(), face.end(), face.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    to_lower_ascii(face);
     if (!installed_faces.count(face)) return -1;
     if (canvas_) canvas_->set_font(options);
     return 1;

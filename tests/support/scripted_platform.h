@@ -74,6 +74,8 @@ public:
     // OK box answers OK, a Yes/No box No.
     std::deque<DialogAnswer> dialog_script;
     std::deque<int> message_box_script;
+    // The start directory: the current directory when the platform was made.
+    HeldDirectory held_start_directory = HeldDirectory::current();
     // Stop the idle loop: sleep_ms throws ProgramExit{0} after this many
     // calls of 100 ms in a row on the program side (-1: never).
     int idle_sleeps_before_exit = -1;
@@ -160,6 +162,7 @@ public:
     void sleep_ms(int milliseconds) override;
     void beep(int frequency_hz, int duration_ms) override;
     void shell_open(std::string_view document) override;
+    const HeldDirectory& start_directory() const override { return held_start_directory; }
 
 private:
     void record(std::string op, std::vector<long long> args = {}, std::string text = {});

@@ -62,7 +62,13 @@ void ViewerScene::set_data_x(std::initializer_list<float> xs) {
     for (float x : xs) memory.data_points.data_x[static_cast<std::size_t>(++memory.data_points.graph_point_count)] = x;
 }
 
-void ViewerScene::make_captions_unreachable() { viewer.captions_path = dir.path().string() + "/missing/NOMES"; }
+void ViewerScene::make_captions_unreachable() {
+    // The start directory held is one removed since: no file can be made in it.
+    const std::filesystem::path removed = dir.path() / "removed";
+    std::filesystem::create_directory(removed);
+    platform.held_start_directory = HeldDirectory::open(removed.string());
+    std::filesystem::remove(removed);
+}
 
 std::vector<int> ViewerScene::dialog_ids() const {
     std::vector<int> ids;

@@ -102,7 +102,8 @@ public:
     // The captions file of the start directory.
     std::string captions_file() const { return dir.read("NOMES"); }
     void write_captions_file(const std::vector<std::string>& lines) const { dir.write("NOMES", crlf_file(lines)); }
-    // Points the captions file into a folder that does not exist.
+    // Makes the start directory the platform holds one that has been removed,
+    // so that the captions file can be neither made nor read.
     void make_captions_unreachable();
 
     // The lines of a file of the directory (see TempDir::lines).

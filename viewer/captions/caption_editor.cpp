@@ -48,7 +48,7 @@ void edit_captions(Viewer& viewer) {
     Captions& captions = viewer.graph_memory.captions;
 
     // Relative file names of the rest of the run are taken from the start directory.
-    change_dir(viewer.start_dir);
+    viewer.return_to_start_dir();
     if (canvas_kind(width) == CanvasKind::superzoomed) {
         // Erases the wait message of the superzoom canvas.
         platform.set_color_rgb(white_rgb);

@@ -1,12 +1,14 @@
 #pragma once
 // The captions of a graph: their file, their drawing after the end of drawing,
 // and the caption editor that ends a build.
+#include <string_view>
 
 namespace curvola {
 
 class Viewer;
 
-// Captions file.
+// Captions file: "NOMES" in the start directory.
+inline constexpr std::string_view captions_file_entry = "NOMES";
 void write_default_captions(Viewer& viewer);
 void write_edited_captions(Viewer& viewer);
 

@@ -27,11 +27,25 @@ std::string quoted(std::string_view text) {
     return line + "\"";
 }
 
+// The name by which the captions file is opened: "NOMES" in the start
+// directory, entered through the descriptor the platform holds, so that it is
+// the file of the directory the program was started in whatever that is
+// called by now and however long its path; the path in captions_path only
+// where no descriptor is held. Nullopt when the start directory is held but
+// cannot be entered: nothing is then opened under any other name.
+std::optional<std::string> captions_file_name(const Viewer& viewer) {
+    if (!viewer.platform.start_directory()) return viewer.captions_path;
+    if (!viewer.return_to_start_dir()) return std::nullopt;
+    return std::string(captions_file_entry);
+}
+
 // Writes the lines through a new file that replaces the old one only when all
 // are written, so a failure leaves the previous captions in place. Failures are
 // not reported: the next reading shows what the file holds.
 void write_captions_file(const Viewer& viewer, const std::string (&lines)[7]) {
-    std::optional<TextWriter> writer = TextWriter::open(viewer.captions_path);
+    const std::optional<std::string> name = captions_file_name(viewer);
+    if (!name) return;
+    std::optional<TextWriter> writer = TextWriter::open(*name);
     if (!writer) return;
     for (const std::string& line : lines) writer->write_line(line);
     writer->commit();
@@ -70,7 +84,9 @@ void write_edited_captions(Viewer& viewer) {
 }
 
 CaptionsStatus read_captions(Viewer& viewer) {
-    std::optional<TextReader> reader = TextReader::open(viewer.captions_path, OpenMode::create_if_missing);
+    const std::optional<std::string> name = captions_file_name(viewer);
+    if (!name) return CaptionsStatus::open_failed;
+    std::optional<TextReader> reader = TextReader::open(*name, OpenMode::create_if_missing);
     if (!reader) return CaptionsStatus::open_failed;
     // A failed reading leaves its caption as it was; the next one is still read.
     ReadStatus status = ReadStatus::ok;

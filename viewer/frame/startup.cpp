@@ -8,6 +8,7 @@
 #include "runtime/fixed_text.h"
 #include "runtime/text_file.h"
 #include "viewer/canvas_sizes.h"
+#include "viewer/captions/captions.h"
 #include "viewer/drawing/font_chain.h"
 #include "viewer/frame/window_setup.h"
 #include "viewer/inputs/point_files.h"
@@ -33,14 +34,15 @@ void Viewer::start_up() {
         math_hook_installed_ = true;
     }
 
-    // A directory of any length is kept whole, so that the captions file
-    // always lies in the start directory. The system's own separator joins
-    // the two; without a directory the file is at the root. Like the other
-    // texts of the program, the start directory is held without trailing blanks.
+    // The names as texts: the directory itself is the one the platform holds.
+    // A directory of any length is kept whole in the captions path. The
+    // system's own separator joins the two; without a directory the path is
+    // at the root. Like the other texts of the program, the start directory is
+    // held without trailing blanks.
     const std::string dir = get_current_dir();
     if (dir.empty()) platform.write_text_line("Failed to get current directory");
     start_dir = std::string(without_trailing_blanks(dir));
-    captions_path = dir + "/NOMES";
+    captions_path = dir + "/" + std::string(captions_file_entry);
     platform.sleep_ms(100);
 
     reset_window_config(window_config, -1, -1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -201,7 +202,49 @@ TEST(CaptionsFile, UnreachableFileWritesNothingAndReadsNothing) {
     write_edited_captions(scene.viewer);
     EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::open_failed);
     EXPECT_EQ(captions.title_line_1, "before");
-    EXPECT_FALSE(scene.dir.exists("missing"));
+    EXPECT_FALSE(scene.dir.exists("NOMES"));
+}
+
+// The captions file is the one in the directory the platform holds, wherever
+// the current directory is and whatever the start directory is called by now;
+// only without a held directory is it the one at the captions path.
+TEST(CaptionsFile, IsReachedThroughTheHeldStartDirectory) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        bool renamed;         // the start directory renamed, another one made under its old name
+        bool held;            // the platform holds the start directory
+        const char* written;  // the folder whose NOMES takes the captions
+    } const cases[] = {
+        {"current directory elsewhere", false, true, "start"},
+        {"start directory renamed", true, true, "moved"},
+        {"none held: the captions path", false, false, "start"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewerScene scene;
+        for (const char* folder : {"start", "elsewhere"}) {
+            fs::create_directory(folder);
+            scene.dir.write(std::string(folder) + "/NOMES", std::string("\"") + folder + "\"\r\n");
+        }
+        scene.platform.held_start_directory = c.held ? HeldDirectory::open("start") : HeldDirectory();
+        scene.viewer.captions_path = (scene.dir.path() / "start" / "NOMES").string();
+        if (c.renamed) {
+            fs::rename("start", "moved");
+            fs::create_directory("start");
+            scene.dir.write("start/NOMES", "\"other\"\r\n");
+        }
+        fs::current_path("elsewhere");
+
+        write_default_captions(scene.viewer);
+        EXPECT_EQ(read_captions(scene.viewer), CaptionsStatus::ok);
+        EXPECT_EQ(scene.viewer.graph_memory.captions.title_line_1, "Title");
+        EXPECT_EQ(scene.dir.lines(std::string(c.written) + "/NOMES").size(), 7u);
+        EXPECT_EQ(scene.dir.read("elsewhere/NOMES"), "\"elsewhere\"\r\n");
+        if (c.renamed) {
+            EXPECT_EQ(scene.dir.read("start/NOMES"), "\"other\"\r\n");
+        }
+    }
 }
 
 }  // namespace
