@@ -56,10 +56,10 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
                            Qt::WindowMinMaxButtonsHint);
     child_->setWindowIcon(icon_named("CHILDICON"));
     child_->installEventFilter(this);
-    child_->resize(640, 480);
+    child_->resize(min_canvas_width, min_canvas_height);
     child_->show();
     statusBar()->show();
-    resize(800, 600);
+    resize(initial_frame_width, initial_frame_height);
 }
 
 void FrameWindow::rebuild_menu_bar(const MenuModel& model) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include <QApplication>
-#include <QMessageBox>
 
+#include "platform/qt/message_box.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/text_file.h"
 
@@ -25,12 +25,10 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
     const std::string directory = get_current_dir();
     const DirectoryLock lock = DirectoryLock::acquire(directory);
     if (lock.state() == DirectoryLock::State::taken) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Curvola"),
-                        QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
-                            .arg(QString::fromLocal8Bit(directory.c_str())),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        show_notice(QMessageBox::Critical, QStringLiteral("Curvola"),
+                    QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
+                        .arg(QString::fromLocal8Bit(directory.c_str())),
+                    nullptr);
         return 1;
     }
 

@@ -16,12 +16,12 @@
 class QEventLoop;
 
 #include "platform/qt/canvas.h"
+#include "platform/qt/frame_window.h"
 #include "platform/menu_model.h"
 #include "platform/platform.h"
 
 namespace curvola {
 
-class FrameWindow;
 class TemplateDialog;
 class RuntimeFileError;
 
@@ -92,6 +92,13 @@ public:
     void shell_open(std::string_view document) override;
 
 private:
+    // Where the program thread is; shared with it under the mutex.
+    enum class ProgramPhase {
+        finished,  // no program thread runs
+        busy,      // it runs the program's own code
+        idle,      // it is inside sleep_ms: a menu action may run
+        stopping,  // the GUI thread serves no more of its calls: it ends at its next one
+    };
     // Thrown on the program thread when the program has ended under it.
     struct ProgramStopped {};
     // Thrown on the GUI thread to end a menu action once the frame has been closed under it.
@@ -125,6 +132,9 @@ private:
     // calls queued behind it: start-up changes the menus some twenty times in a row.
     void now_or_once_later(bool& pending, std::function<void()> work);
     void canvas_changed();
+    // Runs `draw(canvas_)` on the GUI thread and has the window show the change.
+    template <class F>
+    void draw(F&& draw);
     void print_canvas();
     void save_canvas();
     void copy_canvas();
@@ -139,7 +149,7 @@ private:
     std::unique_ptr<TemplateDialog> dialog_;
     std::unique_ptr<QPrinter> printer_;
     WindowConfig config_;
-    int default_width_ = 800, default_height_ = 600;
+    int default_width_ = initial_frame_width, default_height_ = initial_frame_height;
     int exit_mode_ = 0;
     int exit_status_ = 0;
     bool program_ended_ = false;
@@ -153,11 +163,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<MenuAction> pending_;
-    bool program_idle_ = false;      // the program thread is inside sleep_ms
-    bool program_finished_ = true;   // no program thread runs
+    ProgramPhase phase_ = ProgramPhase::finished;
     bool action_running_ = false;
-    bool paused_ = false;
-    bool quitting_ = false;
+    bool paused_ = false;  // the user's Pause holds the program thread
     std::thread program_thread_;
 };
 
@@ -172,6 +180,14 @@ auto QtPlatform::on_gui(F&& f) -> std::invoke_result_t<F&> {
         carry_to_gui([&] { result.emplace(f()); });
         return std::move(*result);
     }
+}
+
+template <class F>
+void QtPlatform::draw(F&& draw) {
+    on_gui([&] {
+        draw(canvas_);
+        canvas_changed();
+    });
 }
 
 }  // namespace curvola
