@@ -1,6 +1,8 @@
 #include "platform/qt/frame_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include <QPixmap>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <qpa/qwindowsysteminterface_p.h>
 
 #include "platform/menu_model.h"
 #include "platform/qt/canvas.h"
@@ -25,6 +28,45 @@ QIcon icon_named(const char* name) {
 
 }  // namespace
 
+// Qt drops the window system's close request for a window that a modal dialog
+// blocks, so a close of the frame with a dialog or message box open would be
+// lost. This sees the request first: it ends the open dialogs as their Cancel
+// (a message box as its Escape answer), and the request then reaches the frame.
+class FrameWindow::CloseWatch : public QWindowSystemEventHandler {
+public:
+    explicit CloseWatch(FrameWindow& frame) : frame_(frame) {
+        QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
+    }
+    ~CloseWatch() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+    CloseWatch(const CloseWatch&) = delete;
+    CloseWatch& operator=(const CloseWatch&) = delete;
+
+    bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+        if (event->type == QWindowSystemInterfacePrivate::Close) {
+            auto* close = static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(event);
+            if (close->window && close->window == frame_.windowHandle()) end_open_dialogs();
+        }
+        return QWindowSystemEventHandler::sendEvent(event);
+    }
+
+private:
+    // Each dialog's own event loop returns once this event has been handled.
+    static void end_open_dialogs() {
+        // Bounded: a dialog that stays open after all is not asked again and again.
+        for (int open = 0; open < max_nested_dialogs; ++open) {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            modal->close();
+            if (!modal->isVisible()) continue;
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+            if (modal->isVisible()) modal->hide();
+        }
+    }
+    static constexpr int max_nested_dialogs = 16;
+
+    FrameWindow& frame_;
+};
+
 CanvasView::CanvasView(const Canvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     fit_canvas();
@@ -40,7 +82,9 @@ void CanvasView::paintEvent(QPaintEvent* event) {
 
 FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> choose,
                          std::function<bool()> close_requested)
-    : choose_(std::move(choose)), close_requested_(std::move(close_requested)) {
+    : close_watch_(std::make_unique<CloseWatch>(*this)),
+      choose_(std::move(choose)),
+      close_requested_(std::move(close_requested)) {
     setWindowTitle(QStringLiteral("Curvola"));
     setWindowIcon(icon_named("FRAMEICON"));
     mdi_ = new QMdiArea(this);
@@ -61,6 +105,8 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
     statusBar()->show();
     resize(initial_frame_width, initial_frame_height);
 }
+
+FrameWindow::~FrameWindow() = default;
 
 void FrameWindow::rebuild_menu_bar(const MenuModel& model) {
     QMenuBar* bar = menuBar();

@@ -2,6 +2,7 @@
 // The frame window: menu bar, status bar and an MDI area holding the one
 // graphics window, whose canvas sits in a scroll area.
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 #include <QWidget>
@@ -41,6 +42,7 @@ public:
     // `close_requested()` decides whether the frame may close now.
     FrameWindow(const Canvas& canvas, std::function<void(int, int)> choose,
                 std::function<bool()> close_requested);
+    ~FrameWindow() override;
 
     // Replaces the menu bar by one built from `model`, greyed states included.
     void rebuild_menu_bar(const MenuModel& model);
@@ -60,6 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CloseWatch;
+
+    std::unique_ptr<CloseWatch> close_watch_;
     std::function<void(int, int)> choose_;
     std::function<bool()> close_requested_;
     QMdiArea* mdi_;

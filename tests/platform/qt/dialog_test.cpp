@@ -184,7 +184,8 @@ TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
 
 // Keys as a user gives them: the dialog opens on its first tab stop with an
 // edit box's text selected, so typing replaces it; Tab selects the next box's
-// text; Enter is OK unless a button has the focus; Space presses a focused button.
+// text; Enter (Return or the keypad's) is OK unless a button has the focus, and
+// not with Ctrl or Shift held; Space presses a focused button.
 TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
     const TemplateCase& c = GetParam();
     const DialogTemplate& t = *find_dialog_template(c.id);
@@ -199,10 +200,12 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
             control.kind == ControlKind::push_button)
             if (!disabled.count(control.id)) stops.push_back(control.id);
     const struct {
-        const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, S: Space, X: Escape
+        const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, K: keypad Enter, C: Ctrl+Enter,
+                           // H: Shift+Enter, S: Space, X: Escape
         int expected;
     } rows[] = {{"E", dialog_ok},   {"TE", dialog_ok},  {"BE", dialog_cancel}, {"BS", dialog_cancel},
-                {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel}};
+                {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel},  {"K", dialog_ok},
+                {"CX", dialog_cancel}, {"HX", dialog_cancel}, {"CHE", dialog_ok}};
     QtPlatform platform;
     Platform& p = platform;
     for (const auto& row : rows) {
@@ -222,11 +225,16 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
                 QTest::keyClicks(edit, "typed");
             }
             for (char key : keys) {
+                // A key after the one that closed the dialog would answer it again.
+                if (!dialog->isVisible()) break;
                 QWidget* target = dialog->focusWidget();
                 switch (key) {
                     case 'T': QTest::keyClick(target, Qt::Key_Tab); break;
                     case 'B': QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier); break;
                     case 'E': QTest::keyClick(target, Qt::Key_Return); break;
+                    case 'K': QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier); break;
+                    case 'C': QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier); break;
+                    case 'H': QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier); break;
                     case 'S': QTest::keyClick(target, Qt::Key_Space); break;
                     case 'X': QTest::keyClick(target, Qt::Key_Escape); break;
                 }
