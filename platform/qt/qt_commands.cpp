@@ -24,6 +24,7 @@ QPrinter& QtPlatform::printer() {
 
 void QtPlatform::print_canvas() {
     QPrintDialog dialog(&printer(), frame_.get());
+    set_dialog_title_bar(dialog, true);
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
     if (!painter.begin(&printer())) {
@@ -42,6 +43,7 @@ void QtPlatform::print_canvas() {
 
 void QtPlatform::save_canvas() {
     QFileDialog dialog(frame_.get(), QStringLiteral("Save As"));
+    set_dialog_title_bar(dialog, true);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(

@@ -11,6 +11,13 @@
 
 namespace curvola {
 
+void show_already_running_notice(const std::string& directory) {
+    show_notice(QMessageBox::Warning, QStringLiteral("Attention"),
+                QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
+                    .arg(QString::fromLocal8Bit(directory.c_str())),
+                nullptr);
+}
+
 int run_qt_application(int argc, char** argv, std::function<void(Platform&)> entry) {
     // A file that grows past the user's size limit then fails its write with
     // "File too large" in the run-time error, instead of ending the program unseen.
@@ -25,10 +32,7 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
     const std::string directory = get_current_dir();
     const DirectoryLock lock = DirectoryLock::acquire(directory);
     if (lock.state() == DirectoryLock::State::taken) {
-        show_notice(QMessageBox::Critical, QStringLiteral("Curvola"),
-                    QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
-                        .arg(QString::fromLocal8Bit(directory.c_str())),
-                    nullptr);
+        show_already_running_notice(directory);
         return 1;
     }
 

@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "platform/qt/latin1.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/template_dialog.h"
 #include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
@@ -252,10 +253,11 @@ void QtPlatform::set_exit_mode(int mode) {
 int QtPlatform::show_message_box(std::string_view text, std::string_view caption, MessageBoxType type) {
     return on_gui([&] {
         end_action_if_closed();
+        // A notice shows the exclamation mark, a question the question mark.
         const bool yes_no = type == MessageBoxType::yes_no_exclamation;
-        QMessageBox box(QMessageBox::Warning, latin1(caption), latin1(text),
+        QMessageBox box(yes_no ? QMessageBox::Question : QMessageBox::Warning, latin1(caption), latin1(text),
                         yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, frame_.get());
-        box.setTextFormat(Qt::PlainText);
+        prepare_message_box(box);
         box.exec();
         if (!yes_no) return message_box_ok;
         return box.clickedButton() == box.button(QMessageBox::Yes) ? message_box_yes : message_box_no;

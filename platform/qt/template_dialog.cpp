@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include "platform/qt/latin1.h"
+#include "platform/qt/title_bar.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
@@ -82,7 +83,7 @@ int mul_div(int value, int numerator, int denominator) {
 TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
     : QDialog(parent), template_id_(t.id) {
     // A title bar without a system menu or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    set_dialog_title_bar(*this, false);
     setWindowTitle(latin1(t.caption));
     setModal(true);
     const QFont font = dialog_font(t);

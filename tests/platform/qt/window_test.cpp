@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
 #include "tests/platform/qt/menu_bar_support.h"
@@ -120,14 +121,16 @@ TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
     qt_test::application();
     QtPlatform platform;
     Platform& p = platform;
+    // A notice shows the exclamation mark, a question the question mark.
     const struct {
         MessageBoxType type;
         const char* press;  // button text, or "escape"
         int expected;
-    } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok},
-                 {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes},
-                 {MessageBoxType::yes_no_exclamation, "No", message_box_no},
-                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no}};
+        QMessageBox::Icon icon;
+    } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok, QMessageBox::Warning},
+                 {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes, QMessageBox::Question},
+                 {MessageBoxType::yes_no_exclamation, "No", message_box_no, QMessageBox::Question},
+                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no, QMessageBox::Question}};
     for (const auto& c : cases) {
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -147,8 +150,25 @@ TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
         EXPECT_EQ(p.show_message_box("Please: \n \nchange", "Attention", c.type), c.expected) << c.press;
         EXPECT_EQ(caption, "Attention");
         EXPECT_EQ(text, "Please: \n \nchange");
-        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_EQ(icon, c.icon) << c.press;
     }
+}
+
+// The notice of a second program in the same directory follows the other notices.
+TEST(QtWindow, AlreadyRunningNoticeIsAnAttentionWithTheExclamationMark) {
+    qt_test::application();
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qt_test::when_modal<QMessageBox>([&](QMessageBox* box) {
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    show_already_running_notice("/home/user/graphs");
+    EXPECT_EQ(caption, "Attention");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(text, "Curvola is already running in the directory\n/home/user/graphs\nThis one ends now.");
 }
 
 // The user chooses File > Save..., types a name and presses Enter.
