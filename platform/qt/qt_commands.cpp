@@ -8,10 +8,47 @@
 #include <QPrintDialog>
 #include <QSaveFile>
 
+#include "platform/qt/latin1.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_platform_impl.h"
 
 namespace curvola {
+
+namespace {
+
+// The pictures Save As writes: its entries in this order, the first the default.
+struct PictureFormat {
+    const char* label;
+    const char* suffix;        // also the name of the format for the image writer
+    const char* other_suffix;  // another suffix that names the format, or nullptr
+};
+constexpr PictureFormat picture_formats[] = {
+    {"Bitmap", "bmp", nullptr},
+    {"PNG", "png", nullptr},
+    {"JPEG", "jpg", "jpeg"},
+};
+
+QString format_entry(const PictureFormat& format) {
+    QString entry = latin1(format.label) + QStringLiteral(" (*.") + latin1(format.suffix);
+    if (format.other_suffix) entry += QStringLiteral(" *.") + latin1(format.other_suffix);
+    return entry + QLatin1Char(')');
+}
+
+const PictureFormat* format_of_entry(const QString& entry) {
+    for (const PictureFormat& format : picture_formats)
+        if (format_entry(format) == entry) return &format;
+    return nullptr;
+}
+
+const PictureFormat* format_of_suffix(const QString& suffix) {
+    for (const PictureFormat& format : picture_formats)
+        if (suffix == QLatin1String(format.suffix) ||
+            (format.other_suffix && suffix == QLatin1String(format.other_suffix)))
+            return &format;
+    return nullptr;
+}
+
+}  // namespace
 
 void QtPlatform::report_failure(const QString& text) {
     show_notice(QMessageBox::Warning, QStringLiteral("Attention"), text, frame_.get());
@@ -46,36 +83,52 @@ void QtPlatform::save_canvas() {
     set_dialog_title_bar(dialog, true);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("PNG (*.png)"), QStringLiteral("JPEG (*.jpg *.jpeg)")});
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains(QStringLiteral("png"))   ? QStringLiteral("png")
-                                : filter.contains(QStringLiteral("jpg")) ? QStringLiteral("jpg")
-                                                                          : QStringLiteral("bmp"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString name = dialog.selectedFiles().first();
-    // The file holds the format its name says; a name without a suffix holds a bitmap.
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    const QByteArray format = suffix.isEmpty() ? QByteArrayLiteral("bmp") : suffix.toLatin1();
-    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    if (!writable.contains(format)) {
-        QStringList suffixes;
-        for (const QByteArray& known : writable) suffixes << QStringLiteral(".") + QString::fromLatin1(known);
-        report_failure(QStringLiteral("The file was not saved: a picture cannot be written as \".") + suffix +
-                       QStringLiteral("\".\nName it with one of these suffixes: ") + suffixes.join(QStringLiteral(", ")) +
-                       QStringLiteral("."));
+    QStringList entries;
+    for (const PictureFormat& format : picture_formats) entries << format_entry(format);
+    dialog.setNameFilters(entries);
+    // A name typed without a suffix takes the chosen entry's, before the dialog
+    // asks whether to replace a file of that name.
+    auto follow_entry = [&dialog](const QString& entry) {
+        if (const PictureFormat* format = format_of_entry(entry)) dialog.setDefaultSuffix(latin1(format->suffix));
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow_entry);
+    dialog.selectNameFilter(entries.front());
+    follow_entry(entries.front());
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+        QString name = dialog.selectedFiles().first();
+        QString suffix = QFileInfo(name).suffix().toLower();
+        if (suffix.isEmpty()) {
+            if (const PictureFormat* chosen = format_of_entry(dialog.selectedNameFilter())) {
+                suffix = latin1(chosen->suffix);
+                name += QLatin1Char('.') + suffix;
+            }
+        }
+        // The file holds the format its name says.
+        const PictureFormat* format = format_of_suffix(suffix);
+        if (!format) {
+            QStringList known;
+            for (const PictureFormat& f : picture_formats) {
+                known << QStringLiteral(".") + latin1(f.suffix);
+                if (f.other_suffix) known << QStringLiteral(".") + latin1(f.other_suffix);
+            }
+            report_failure(QStringLiteral("The file was not saved: a picture cannot be written as \".") + suffix +
+                           QStringLiteral("\".\nName it with one of these suffixes: ") +
+                           known.join(QStringLiteral(", ")) + QStringLiteral("."));
+            // Back to Save As, with the name as it was typed.
+            dialog.selectFile(QFileInfo(name).fileName());
+            continue;
+        }
+        // Written whole or not at all: a file that fails half-way keeps what it held.
+        QSaveFile file(name);
+        bool saved = file.open(QIODevice::WriteOnly);
+        if (saved) {
+            QImageWriter writer(&file, format->suffix);
+            saved = writer.write(canvas_.image()) && file.commit();
+        }
+        if (!saved) report_failure(QStringLiteral("The file could not be saved: ") + name);
         return;
     }
-    // Written whole or not at all: a file that fails half-way keeps what it held.
-    QSaveFile file(name);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        QImageWriter writer(&file, format);
-        saved = writer.write(canvas_.image()) && file.commit();
-    }
-    if (!saved) report_failure(QStringLiteral("The file could not be saved: ") + name);
 }
 
 void QtPlatform::copy_canvas() {

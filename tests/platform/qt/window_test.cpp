@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -171,8 +172,30 @@ TEST(QtWindow, AlreadyRunningNoticeIsAnAttentionWithTheExclamationMark) {
     EXPECT_EQ(text, "Curvola is already running in the directory\n/home/user/graphs\nThis one ends now.");
 }
 
-// The user chooses File > Save..., types a name and presses Enter.
-TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
+// In the Save As dialog as a user: chooses the entry `entry` (nullptr: keeps
+// the default) with the keyboard, types `name` and presses Enter.
+void answer_save_as(QFileDialog* dialog, const QString& name, const char* entry) {
+    if (entry) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        for (int step = 0; step < types->count() && !types->currentText().startsWith(entry); ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        ASSERT_TRUE(types->currentText().startsWith(entry)) << entry;
+    }
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, name);
+    // The name completer's list, if it opened, goes away as a user dismisses it.
+    QTest::qWait(20);
+    if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// File > Save...: the name's suffix says the format; a name without one takes
+// the chosen entry's suffix and format.
+TEST(QtWindow, SaveWritesTheFormatOfTheNameOrOfTheChosenEntry) {
     qt_test::application();
     TempDir dir;
     QtPlatform platform;
@@ -180,44 +203,61 @@ TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
     WindowConfig config = plot_config(normal_canvas);
     ASSERT_TRUE(p.set_window_config(config));
     const bool jpeg = QImageWriter::supportedImageFormats().contains("jpg");
+    const std::string bmp = "BM", png = "\x89PNG", jpg = "\xFF\xD8\xFF";
     const struct {
         const char* typed;
-        const char* written;  // nullptr: refused with a message
-        std::string magic;
-    } cases[] = {{"graph.bmp", "graph.bmp", "BM"},       {"picture.png", "picture.png", "\x89PNG"},
-                 {"plain", "plain.bmp", "BM"},           {"photo.jpg", jpeg ? "photo.jpg" : nullptr, "\xFF\xD8\xFF"},
-                 {"PHOTO.JPEG", jpeg ? "PHOTO.JPEG" : nullptr, "\xFF\xD8\xFF"},
-                 {"drawing.xyz", nullptr, ""}};
+        const char* entry;  // nullptr: the default one
+        const char* written;
+        const std::string& magic;
+    } cases[] = {{"graph.bmp", nullptr, "graph.bmp", bmp},    {"picture.png", nullptr, "picture.png", png},
+                 {"plain", nullptr, "plain.bmp", bmp},        {"photo", "JPEG", "photo.jpg", jpg},
+                 {"snap", "PNG", "snap.png", png},            {"sketch", "Bitmap", "sketch.bmp", bmp},
+                 {"image.jpg", nullptr, "image.jpg", jpg},    {"PHOTO.JPEG", nullptr, "PHOTO.JPEG", jpg},
+                 {"named.png", "JPEG", "named.png", png}};
     for (const auto& c : cases) {
-        const QString typed = QString::fromStdString((dir.path() / c.typed).string());
-        QString message;
-        qt_test::when_modal<QFileDialog>([&, typed](QFileDialog* dialog) {
-            if (!c.written)
-                qt_test::when_modal<QMessageBox>([&message](QMessageBox* box) {
-                    message = box->text();
-                    box->accept();
-                });
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            QTest::keyClicks(name, QFileInfo(typed).fileName());
-            // The name completer's list, if it opened, goes away as a user dismisses it.
-            QTest::qWait(20);
-            if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
-            QTest::keyClick(name, Qt::Key_Return);
+        if (!jpeg && c.magic == jpg) continue;
+        const QString typed = QString::fromLatin1(c.typed);
+        qt_test::when_modal<QFileDialog>([&c, typed, &dir](QFileDialog* dialog) {
+            dialog->setDirectory(QString::fromStdString(dir.path().string()));
+            answer_save_as(dialog, typed, c.entry);
         });
         qt_test::find_item(platform, "&Save...", true)->trigger();
-        if (!c.written) {
-            ASSERT_TRUE(qt_test::pump_until([&] { return !message.isEmpty(); })) << c.typed;
-            for (const char* named : {".bmp", ".png", ".jpg"})
-                EXPECT_TRUE(message.contains(named)) << c.typed << ": " << message.toStdString();
-            EXPECT_FALSE(std::filesystem::exists(dir.path() / c.typed)) << c.typed;
-            continue;
-        }
         const auto written = dir.path() / c.written;
-        ASSERT_TRUE(qt_test::pump_until([&] { return std::filesystem::exists(written); })) << c.typed;
+        ASSERT_TRUE(qt_test::pump_until(
+            [&] { return std::filesystem::exists(written) && !QApplication::activeModalWidget(); }))
+            << c.typed;
         EXPECT_EQ(head_of(written, c.magic.size()), c.magic) << c.typed;
         EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), qsize(normal_canvas)) << c.typed;
     }
+    EXPECT_EQ(files_in(dir.path()).size(), std::size(cases) - (jpeg ? 0 : 3));
+}
+
+// A suffix that names no format of Save As is told, and Save As opens again
+// with the name as typed.
+TEST(QtWindow, SaveRefusesAnUnknownSuffixAndAsksAgainWithTheName) {
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    QString message, name_asked_again;
+    qt_test::when_modal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        qt_test::when_modal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+            qt_test::when_modal<QFileDialog>([&](QFileDialog* again) {
+                name_asked_again = again->findChild<QLineEdit*>("fileNameEdit")->text();
+                again->reject();
+            });
+        });
+        answer_save_as(dialog, "drawing.xyz", nullptr);
+    });
+    qt_test::find_item(platform, "&Save...", true)->trigger();
+    ASSERT_TRUE(qt_test::pump_until([&] { return !name_asked_again.isEmpty(); }));
+    for (const char* named : {"\".xyz\"", ".bmp", ".png", ".jpg"})
+        EXPECT_TRUE(message.contains(named)) << named << " in " << message.toStdString();
+    EXPECT_EQ(name_asked_again, "drawing.xyz");
+    ASSERT_TRUE(qt_test::pump_until([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(files_in(dir.path()).empty());
 }
 
 TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
