@@ -26,6 +26,17 @@ QIcon icon_named(const char* name) {
     return xpm ? QIcon(QPixmap(xpm)) : QIcon();
 }
 
+// The keys that choose an item shown on `shown`: that key, and for the item on
+// Ctrl+Insert, the copy item, every other copy key of the platform (Ctrl+C
+// among them) that no item of the bar shows as its own.
+QList<QKeySequence> keys_of(const QKeySequence& shown, const QList<QKeySequence>& shown_in_bar) {
+    QList<QKeySequence> keys{shown};
+    if (shown != QKeySequence(Qt::CTRL | Qt::Key_Insert)) return keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Copy))
+        if (!keys.contains(key) && !shown_in_bar.contains(key)) keys << key;
+    return keys;
+}
+
 }  // namespace
 
 // Qt drops the window system's close request for a window that a modal dialog
@@ -117,6 +128,13 @@ void FrameWindow::rebuild_menu_bar(const MenuModel& model) {
         if (QMenu* menu = action->menu()) menu->deleteLater();
     }
     const auto& menus = model.menus();
+    auto shown_key = [](const MenuItem& item) {
+        return QKeySequence(latin1(item.accelerator), QKeySequence::PortableText);
+    };
+    QList<QKeySequence> shown_keys;
+    for (const auto& menu : menus)
+        for (const MenuItem& item : menu.items)
+            if (!item.accelerator.empty()) shown_keys << shown_key(item);
     for (std::size_t m = 0; m < menus.size(); ++m) {
         QMenu* menu = new QMenu(latin1(menus[m].title), bar);
         menu->menuAction()->setEnabled(menus[m].enabled);
@@ -126,8 +144,7 @@ void FrameWindow::rebuild_menu_bar(const MenuModel& model) {
             // Text after a tab shows in the shortcut column, and the key it names chooses the item.
             if (!item.accelerator.empty()) text += QLatin1Char('\t') + latin1(item.accelerator);
             QAction* action = menu->addAction(text);
-            if (!item.accelerator.empty())
-                action->setShortcut(QKeySequence(latin1(item.accelerator), QKeySequence::PortableText));
+            if (!item.accelerator.empty()) action->setShortcuts(keys_of(shown_key(item), shown_keys));
             action->setEnabled(item.enabled);
             const int menu_pos = static_cast<int>(m) + 1, item_pos = static_cast<int>(i) + 1;
             QObject::connect(action, &QAction::triggered, this,

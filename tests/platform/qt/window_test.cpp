@@ -294,7 +294,8 @@ TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_canvas));
 }
 
-// Every shortcut a menu shows is the key of its item: Ctrl+Insert copies.
+// Every shortcut a menu shows is the key of its item: Ctrl+Insert copies, and
+// so do the platform's other copy keys.
 TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
     qt_test::application();
     QtPlatform platform;
@@ -310,11 +311,24 @@ TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
     platform.frame().show();
     platform.frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.frame()));
-    QGuiApplication::clipboard()->clear();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
-    QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
-    ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_zoomed_canvas));
+    // The platform's own bar keeps Ctrl+C for Exit; the program's bar has no Exit,
+    // and there Ctrl+Insert copies, and so does every other copy key of the
+    // platform (Ctrl+C among them).
+    EXPECT_EQ(qt_test::find_item(platform, "E&xit\tCtrl+C")->shortcuts(), QList{QKeySequence(Qt::CTRL | Qt::Key_C)});
+    p.delete_menu_item(file_menu, 3);
+    ASSERT_EQ(qt_test::find_item(platform, "E&xit\tCtrl+C"), nullptr);
+    QList<QKeySequence> copy_keys = QKeySequence::keyBindings(QKeySequence::Copy);
+    ASSERT_TRUE(copy_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
+    ASSERT_TRUE(copy_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_C)));
+    for (const QKeySequence& key : copy_keys) {
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(QGuiApplication::clipboard()->image().isNull());
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
+        QTest::keySequence(target, key);
+        ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }))
+            << key.toString().toStdString();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_zoomed_canvas));
+    }
 }
 
 // The graphics window's title bar holds its minimise and maximise buttons and
