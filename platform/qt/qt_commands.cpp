@@ -1,9 +1,11 @@
 // The frame's own commands on the canvas: print it, save it as a picture, copy it.
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QSaveFile>
@@ -48,6 +50,17 @@ const PictureFormat* format_of_suffix(const QString& suffix) {
     return nullptr;
 }
 
+// Printing to a file offers the directory the program runs in, beside its
+// graphs, where Qt's dialog would offer the user's home for a program outside it.
+// Once the user has chosen a file, the printer keeps that one.
+void offer_program_directory(QPrintDialog& dialog, const QPrinter& printer) {
+    if (!printer.outputFileName().isEmpty()) return;
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!file) return;
+    const QString proposed = QFileInfo(file->text()).fileName();
+    file->setText(QDir::current().absolutePath() + QLatin1Char('/') + proposed);
+}
+
 }  // namespace
 
 void QtPlatform::report_failure(const QString& text) {
@@ -62,6 +75,7 @@ QPrinter& QtPlatform::printer() {
 void QtPlatform::print_canvas() {
     QPrintDialog dialog(&printer(), frame_.get());
     set_dialog_title_bar(dialog, true);
+    offer_program_directory(dialog, printer());
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
     if (!painter.begin(&printer())) {

@@ -283,6 +283,23 @@ TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
     EXPECT_EQ(head_of(pdf, 4), "%PDF");
 }
 
+// Printing to a file offers the directory the program runs in, not the user's home.
+TEST(QtWindow, PrintToAFileOffersTheProgramsDirectory) {
+    qt_test::application();
+    TempDir dir;  // the program's directory, outside the home
+    QtPlatform platform;
+    QString offered;
+    qt_test::when_modal<QPrintDialog>([&offered](QPrintDialog* dialog) {
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
+        dialog->reject();
+    });
+    static_cast<Platform&>(platform).click_menu_item(MenuCommand::print);
+    ASSERT_TRUE(qt_test::pump_until([&] { return !offered.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(QFileInfo(offered).absolutePath().toStdString(),
+              std::filesystem::canonical(std::filesystem::current_path()).string())
+        << offered.toStdString();
+}
+
 TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
     qt_test::application();
     QtPlatform platform;
