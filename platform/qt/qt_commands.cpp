@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "platform/qt/latin1.h"
 #include "platform/qt/message_box.h"
@@ -61,6 +63,21 @@ void offer_program_directory(QPrintDialog& dialog, const QPrinter& printer) {
     file->setText(QDir::current().absolutePath() + QLatin1Char('/') + proposed);
 }
 
+// Qt's file dialog keeps its history and last folder in the user's Qt settings.
+// The program keeps nothing between runs: its dialogs' settings go to a
+// directory of the process, removed when the program ends.
+void keep_dialog_settings_in_this_run() {
+    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/curvola-settings-XXXXXX"));
+    static const bool set = [] {
+        // Where no such directory can be made, the settings go nowhere.
+        const QString path = settings.isValid() ? settings.path() : QStringLiteral("/dev/null");
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, path);
+        return true;
+    }();
+    (void)set;
+}
+
 }  // namespace
 
 void QtPlatform::report_failure(const QString& text) {
@@ -73,6 +90,7 @@ QPrinter& QtPlatform::printer() {
 }
 
 void QtPlatform::print_canvas() {
+    keep_dialog_settings_in_this_run();
     QPrintDialog dialog(&printer(), frame_.get());
     set_dialog_title_bar(dialog, true);
     offer_program_directory(dialog, printer());
@@ -93,6 +111,7 @@ void QtPlatform::print_canvas() {
 }
 
 void QtPlatform::save_canvas() {
+    keep_dialog_settings_in_this_run();
     QFileDialog dialog(frame_.get(), QStringLiteral("Save As"));
     set_dialog_title_bar(dialog, true);
     dialog.setOption(QFileDialog::DontUseNativeDialog);

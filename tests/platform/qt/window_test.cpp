@@ -1,6 +1,7 @@
 #include <atomic>
 #include <clocale>
 #include <fstream>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -258,6 +259,33 @@ TEST(QtWindow, SaveRefusesAnUnknownSuffixAndAsksAgainWithTheName) {
     EXPECT_EQ(name_asked_again, "drawing.xyz");
     ASSERT_TRUE(qt_test::pump_until([] { return !QApplication::activeModalWidget(); }));
     EXPECT_TRUE(files_in(dir.path()).empty());
+}
+
+// The user's Qt settings as a file's text; nothing when there is no such file.
+std::optional<std::string> users_qt_settings() {
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const std::filesystem::path file = (config.isEmpty() ? std::filesystem::path(qgetenv("HOME").toStdString()) / ".config"
+                                                         : std::filesystem::path(config.toStdString())) /
+                                       "QtProject.conf";
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return head_of(file, std::filesystem::file_size(file));
+}
+
+// Save As keeps no history or last folder in the user's Qt settings.
+TEST(QtWindow, SaveAsWritesNothingIntoTheUsersSettings) {
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    const std::optional<std::string> before = users_qt_settings();
+    qt_test::when_modal<QFileDialog>([&dir](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        answer_save_as(dialog, "kept.png", nullptr);
+    });
+    qt_test::find_item(platform, "&Save...", true)->trigger();
+    ASSERT_TRUE(qt_test::pump_until(
+        [&] { return std::filesystem::exists(dir.path() / "kept.png") && !QApplication::activeModalWidget(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(users_qt_settings(), before);
 }
 
 TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
