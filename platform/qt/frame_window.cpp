@@ -111,6 +111,15 @@ FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> cho
                            Qt::WindowMinMaxButtonsHint);
     child_->setWindowIcon(icon_named("CHILDICON"));
     child_->installEventFilter(this);
+    // The graphics window stays inside the frame's area, its title-bar buttons
+    // in reach and the canvas scrolling inside it; where even its smallest size
+    // does not fit, the area scrolls.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->viewport()->installEventFilter(this);
+    // A restored window takes back its old size only after the change has been told.
+    QObject::connect(child_, &QMdiSubWindow::windowStateChanged, this,
+                     [this] { QMetaObject::invokeMethod(this, [this] { keep_child_inside(); }, Qt::QueuedConnection); });
     child_->resize(min_canvas_width, min_canvas_height);
     child_->show();
     statusBar()->show();
@@ -167,7 +176,19 @@ void FrameWindow::tile() { mdi_->tileSubWindows(); }
 
 void FrameWindow::toggle_status_bar() { statusBar()->setHidden(!statusBar()->isHidden()); }
 
+void FrameWindow::keep_child_inside() {
+    if (child_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect area = mdi_->viewport()->rect();
+    const QRect was = child_->geometry();
+    const QSize size = was.size().boundedTo(area.size()).expandedTo(child_->minimumSizeHint());
+    const int x = std::max(0, std::min(was.x(), area.width() - size.width()));
+    const int y = std::max(0, std::min(was.y(), area.height() - size.height()));
+    const QRect inside(QPoint(x, y), size);
+    if (inside != was) child_->setGeometry(inside);
+}
+
 bool FrameWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mdi_->viewport() && event->type() == QEvent::Resize) keep_child_inside();
     // The graphics window lives as long as the frame.
     if (watched == child_ && event->type() == QEvent::Close) {
         event->ignore();

@@ -64,6 +64,9 @@ protected:
 private:
     class CloseWatch;
 
+    // Brings the graphics window, when neither minimised nor maximised, inside the frame's area.
+    void keep_child_inside();
+
     std::unique_ptr<CloseWatch> close_watch_;
     std::function<void(int, int)> choose_;
     std::function<bool()> close_requested_;

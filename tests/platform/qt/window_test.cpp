@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -404,6 +407,58 @@ TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
     // A close request for it is refused, as before.
     EXPECT_FALSE(child->close());
     EXPECT_TRUE(child->isVisible());
+}
+
+// After the frame or the graphics window changes size, the graphics window's
+// title bar buttons lie inside the frame's area, and its scroll bars reach the
+// whole canvas.
+TEST(QtWindow, PlotWindowStaysInsideTheFrameArea) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    WindowConfig config = plot_config(superzoom_canvas);
+    ASSERT_TRUE(p.set_window_config(config));
+    FrameWindow& frame = platform.frame();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMdiSubWindow* child = frame.child_window();
+    QWidget* area = frame.mdi_area()->viewport();
+    auto check = [&](const char* after) {
+        QTest::qWait(20);
+        if (child->isMaximized()) return;
+        const QRect inside = child->geometry();
+        EXPECT_TRUE(area->rect().contains(inside)) << after << ": the window at " << inside.x() << "," << inside.y()
+                                                   << " " << inside.width() << "x" << inside.height() << " in "
+                                                   << area->width() << "x" << area->height();
+        // Every part of the canvas can be scrolled to.
+        const QScrollArea* scroll = frame.scroll_area();
+        EXPECT_GE(scroll->horizontalScrollBar()->maximum(), superzoom_canvas.width - scroll->viewport()->width())
+            << after;
+        EXPECT_GE(scroll->verticalScrollBar()->maximum(), superzoom_canvas.height - scroll->viewport()->height())
+            << after;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"a large frame", [&] { frame.resize(1100, 850); }},
+        {"the window made large", [&] { child->setGeometry(20, 10, 1000, 750); }},
+        {"the frame made small", [&] { frame.resize(600, 450); }},
+        {"the window maximised", [&] { child->showMaximized(); }},
+        {"the frame made large", [&] { frame.resize(1100, 850); }},
+        {"the window restored", [&] { child->showNormal(); }},
+        {"the window made large at a large frame", [&] { child->setGeometry(20, 10, 1000, 750); }},
+        {"the window maximised again", [&] { child->showMaximized(); }},
+        {"the frame made small while maximised", [&] { frame.resize(640, 480); }},
+        {"the window restored to its large size", [&] { child->showNormal(); }},
+        {"the frame maximised", [&] { frame.showMaximized(); }},
+        {"the window made large again", [&] { child->setGeometry(0, 0, frame.mdi_area()->width(), frame.mdi_area()->height()); }},
+        {"the frame restored", [&] { frame.showNormal(); frame.resize(500, 400); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        check(step.step);
+    }
 }
 
 // --- the two threads ------------------------------------------------------------------
