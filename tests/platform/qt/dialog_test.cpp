@@ -16,6 +16,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace curvola {
 namespace {
@@ -32,10 +33,7 @@ std::string case_name(const testing::TestParamInfo<TemplateCase>& info) {
     return "template_" + std::to_string(info.param.id);
 }
 
-class DialogTemplateTest : public testing::TestWithParam<TemplateCase> {
-protected:
-    void SetUp() override { qt_test::application(); }
-};
+class DialogTemplateTest : public qt_test::WindowTest, public testing::WithParamInterface<TemplateCase> {};
 
 const TemplateCase template_cases[] = {
     {caption_dialog::id, "Quoral - 2D Graph (Caption)", 301, 135,
@@ -78,8 +76,6 @@ TEST_P(DialogTemplateTest, TemplateHoldsItsControlsInOrder) {
 
 TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
     const TemplateCase& c = GetParam();
-    QtPlatform platform;
-    Platform& p = platform;
     ASSERT_TRUE(p.dialog_init(c.id));
     TemplateDialog* dialog = platform.open_dialog();
     ASSERT_NE(dialog, nullptr);
@@ -148,8 +144,6 @@ TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
 // OK gives 1; Cancel and the Esc key give 2.
 TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
     const TemplateCase& c = GetParam();
-    QtPlatform platform;
-    Platform& p = platform;
     const struct {
         const char* how;
         int expected;
@@ -206,8 +200,6 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
     } rows[] = {{"E", dialog_ok},   {"TE", dialog_ok},  {"BE", dialog_cancel}, {"BS", dialog_cancel},
                 {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel},  {"K", dialog_ok},
                 {"CX", dialog_cancel}, {"HX", dialog_cancel}, {"CHE", dialog_ok}};
-    QtPlatform platform;
-    Platform& p = platform;
     for (const auto& row : rows) {
         ASSERT_TRUE(p.dialog_init(c.id));
         for (const DialogControl& control : t.controls)
@@ -262,10 +254,9 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest, testing::ValuesIn(template_cases), case_name);
 
-TEST(DialogTemplates, UnknownTemplateIsRefusedAndCancels) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+class DialogTemplates : public qt_test::WindowTest {};
+
+TEST_F(DialogTemplates, UnknownTemplateIsRefusedAndCancels) {
     EXPECT_EQ(find_dialog_template(103), nullptr);
     EXPECT_FALSE(p.dialog_init(103));
     EXPECT_EQ(p.dialog_run_modal(), dialog_cancel);

@@ -32,6 +32,7 @@
 #include "runtime/program_exit.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
 #include "viewer/menu_positions.h"
@@ -48,6 +49,8 @@ std::string head_of(const std::filesystem::path& path, std::size_t n) {
 
 using qt_test::plot_config;
 
+class QtWindow : public qt_test::WindowTest {};
+
 QSize qsize(CanvasSize size) { return {size.width, size.height}; }
 
 // Triggers the item `text` of the menu bar on the GUI thread; callable from either thread.
@@ -59,10 +62,7 @@ void choose_on_gui(QtPlatform& platform, const QString& text) {
     else QMetaObject::invokeMethod(&platform.frame(), choose, Qt::BlockingQueuedConnection);
 }
 
-TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+TEST_F(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     WindowConfig defaults = plot_config({-1, -1});
     ASSERT_TRUE(p.set_window_config(defaults));
     EXPECT_EQ(defaults.x_pixels, platform.default_width());
@@ -101,7 +101,8 @@ TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     }
 }
 
-TEST(QtWindow, StatusBarToggleFrameSizeAndNumericLocale) {
+// Its own platform: made after the locale is changed.
+TEST(QtFrame, StatusBarToggleFrameSizeAndNumericLocale) {
     std::setlocale(LC_NUMERIC, "C.UTF-8");
     qt_test::application();
     QtPlatform platform;
@@ -122,10 +123,7 @@ TEST(QtWindow, StatusBarToggleFrameSizeAndNumericLocale) {
     p.click_menu_item(MenuCommand::tile);
 }
 
-TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+TEST_F(QtWindow, MessageBoxesAnswerOkYesAndNo) {
     // A notice shows the exclamation mark, a question the question mark.
     const struct {
         MessageBoxType type;
@@ -160,8 +158,7 @@ TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
 }
 
 // The notice of a second program in the same directory follows the other notices.
-TEST(QtWindow, AlreadyRunningNoticeIsAnAttentionWithTheExclamationMark) {
-    qt_test::application();
+TEST_F(QtWindow, AlreadyRunningNoticeIsAnAttentionWithTheExclamationMark) {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qt_test::when_modal<QMessageBox>([&](QMessageBox* box) {
@@ -199,13 +196,9 @@ void answer_save_as(QFileDialog* dialog, const QString& name, const char* entry)
 
 // File > Save...: the name's suffix says the format; a name without one takes
 // the chosen entry's suffix and format.
-TEST(QtWindow, SaveWritesTheFormatOfTheNameOrOfTheChosenEntry) {
-    qt_test::application();
+TEST_F(QtWindow, SaveWritesTheFormatOfTheNameOrOfTheChosenEntry) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(normal_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    ASSERT_TRUE(use_canvas(normal_canvas));
     const bool jpeg = QImageWriter::supportedImageFormats().contains("jpg");
     const std::string bmp = "BM", png = "\x89PNG", jpg = "\xFF\xD8\xFF";
     const struct {
@@ -238,10 +231,8 @@ TEST(QtWindow, SaveWritesTheFormatOfTheNameOrOfTheChosenEntry) {
 
 // A suffix that names no format of Save As is told, and Save As opens again
 // with the name as typed.
-TEST(QtWindow, SaveRefusesAnUnknownSuffixAndAsksAgainWithTheName) {
-    qt_test::application();
+TEST_F(QtWindow, SaveRefusesAnUnknownSuffixAndAsksAgainWithTheName) {
     TempDir dir;
-    QtPlatform platform;
     QString message, name_asked_again;
     qt_test::when_modal<QFileDialog>([&](QFileDialog* dialog) {
         dialog->setDirectory(QString::fromStdString(dir.path().string()));
@@ -275,10 +266,8 @@ std::optional<std::string> users_qt_settings() {
 }
 
 // Save As keeps no history or last folder in the user's Qt settings.
-TEST(QtWindow, SaveAsWritesNothingIntoTheUsersSettings) {
-    qt_test::application();
+TEST_F(QtWindow, SaveAsWritesNothingIntoTheUsersSettings) {
     TempDir dir;
-    QtPlatform platform;
     const std::optional<std::string> before = users_qt_settings();
     qt_test::when_modal<QFileDialog>([&dir](QFileDialog* dialog) {
         dialog->setDirectory(QString::fromStdString(dir.path().string()));
@@ -291,13 +280,9 @@ TEST(QtWindow, SaveAsWritesNothingIntoTheUsersSettings) {
     EXPECT_EQ(users_qt_settings(), before);
 }
 
-TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
-    qt_test::application();
+TEST_F(QtWindow, PrintCommandWritesThePictureToPdf) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(superzoom_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    ASSERT_TRUE(use_canvas(superzoom_canvas));
     const auto pdf = dir.path() / "graph.pdf";
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
     platform.printer().setOutputFileName(QString::fromStdString(pdf.string()));
@@ -315,10 +300,8 @@ TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
 }
 
 // Printing to a file offers the directory the program runs in, not the user's home.
-TEST(QtWindow, PrintToAFileOffersTheProgramsDirectory) {
-    qt_test::application();
+TEST_F(QtWindow, PrintToAFileOffersTheProgramsDirectory) {
     TempDir dir;  // the program's directory, outside the home
-    QtPlatform platform;
     QString offered;
     qt_test::when_modal<QPrintDialog>([&offered](QPrintDialog* dialog) {
         if (auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
@@ -331,12 +314,8 @@ TEST(QtWindow, PrintToAFileOffersTheProgramsDirectory) {
         << offered.toStdString();
 }
 
-TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(small_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+TEST_F(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
+    ASSERT_TRUE(use_canvas(small_canvas));
     choose_on_gui(platform, "&Copy\tCtrl+Ins");
     ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_canvas));
@@ -344,12 +323,8 @@ TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
 
 // Every shortcut a menu shows is the key of its item: Ctrl+Insert copies, and
 // so do the platform's other copy keys.
-TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(small_zoomed_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+TEST_F(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
+    ASSERT_TRUE(use_canvas(small_zoomed_canvas));
     for (QAction* title : platform.frame().menuBar()->actions())
         for (QAction* item : title->menu()->actions()) {
             const QString text = item->text();
@@ -381,9 +356,7 @@ TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
 
 // The graphics window's title bar holds its minimise and maximise buttons and
 // no close box (it cannot be closed on its own).
-TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
-    qt_test::application();
-    QtPlatform platform;
+TEST_F(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
     platform.frame().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&platform.frame()));
     QMdiSubWindow* child = platform.frame().child_window();
@@ -412,12 +385,8 @@ TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
 // After the frame or the graphics window changes size, the graphics window's
 // title bar buttons lie inside the frame's area, and its scroll bars reach the
 // whole canvas.
-TEST(QtWindow, PlotWindowStaysInsideTheFrameArea) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(superzoom_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+TEST_F(QtWindow, PlotWindowStaysInsideTheFrameArea) {
+    ASSERT_TRUE(use_canvas(superzoom_canvas));
     FrameWindow& frame = platform.frame();
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
