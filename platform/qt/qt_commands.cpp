@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "platform/qt/frame_window.h"
 #include "platform/qt/latin1.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_platform_impl.h"

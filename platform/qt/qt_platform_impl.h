@@ -16,12 +16,13 @@
 class QEventLoop;
 
 #include "platform/qt/canvas.h"
-#include "platform/qt/frame_window.h"
+#include "platform/qt/window_sizes.h"
 #include "platform/menu_model.h"
 #include "platform/platform.h"
 
 namespace curvola {
 
+class FrameWindow;
 class TemplateDialog;
 class RuntimeFileError;
 

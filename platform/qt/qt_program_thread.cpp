@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/qt/frame_window.h"
 #include "platform/qt/latin1.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_platform_impl.h"

@@ -1,6 +1,7 @@
 // Closing the frame through the window system while the program waits for the
-// user: in one of its dialogs, a message box or the Save As dialog, or in a long
-// pause. The close ends what is open as its Cancel, and then the program, at once.
+// user: in one of its dialogs, a message box, the Save As or print dialog, or
+// in a long pause. The close ends what is open as its Cancel, and then the
+// program, at once.
 #include <atomic>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <gtest/gtest.h>
 
 #include "platform/qt/frame_window.h"
@@ -82,7 +84,7 @@ QWidget* open_modal() {
     return modal && modal->isVisible() ? modal : nullptr;
 }
 
-enum class Open { dialog, message_box, save_as };
+enum class Open { dialog, message_box, save_as, print };
 
 struct OpenCase {
     const char* name;
@@ -113,6 +115,10 @@ TEST_P(CloseWithAWindowOpen, EndsItAsItsCancelAndThenTheProgram) {
                 case Open::save_as:
                     p.menu_command_save()(false);
                     break;
+                case Open::print:
+                    // The print dialog opens once this action has returned.
+                    p.click_menu_item(MenuCommand::print);
+                    return;
             }
             p.sleep_ms(100);
             went_on = true;
@@ -123,6 +129,7 @@ TEST_P(CloseWithAWindowOpen, EndsItAsItsCancelAndThenTheProgram) {
                 case Open::dialog: return dynamic_cast<TemplateDialog*>(modal) != nullptr;
                 case Open::message_box: return dynamic_cast<QMessageBox*>(modal) != nullptr;
                 case Open::save_as: return dynamic_cast<QFileDialog*>(modal) != nullptr;
+                case Open::print: return dynamic_cast<QPrintDialog*>(modal) != nullptr;
             }
             return false;
         });
@@ -145,6 +152,7 @@ const OpenCase open_cases[] = {
     {"MessageBoxInAnAction", Open::message_box, true},
     {"MessageBoxAtStartUp", Open::message_box, false},
     {"SaveAs", Open::save_as, true},
+    {"Print", Open::print, true},
 };
 INSTANTIATE_TEST_SUITE_P(Closing, CloseWithAWindowOpen, testing::ValuesIn(open_cases),
                          [](const testing::TestParamInfo<OpenCase>& info) { return info.param.name; });
