@@ -118,8 +118,8 @@ private:
 
     // Menu actions: queued, then run one at a time, and only while the program
     // thread sleeps, which it does not stop doing until the action returns. So an
-    // action chosen during start-up waits until start-up is over (our choice
-    // where the two could otherwise both read the point files).
+    // action chosen during start-up waits until start-up is over, and the two
+    // never read the point files at once.
     void choose_item(int menu, int item);
     void request_action(MenuAction action);
     void run_pending_actions();
