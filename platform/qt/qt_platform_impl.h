@@ -95,10 +95,11 @@ public:
 private:
     // Where the program thread is; shared with it under the mutex.
     enum class ProgramPhase {
-        finished,  // no program thread runs
-        busy,      // it runs the program's own code
+        none,      // no program has run: a menu action runs at once
+        busy,      // the program thread runs the program's own code
         idle,      // it is inside sleep_ms: a menu action may run
         stopping,  // the GUI thread serves no more of its calls: it ends at its next one
+        finished,  // it has returned, and what the menu actions act on may be gone with it
     };
     // Thrown on the program thread when the program has ended under it.
     struct ProgramStopped {};
@@ -106,6 +107,8 @@ private:
     struct FrameClosed {};
 
     bool on_gui_thread() const { return std::this_thread::get_id() == gui_thread_; }
+    // Under the mutex.
+    bool program_thread_running() const { return phase_ != ProgramPhase::none && phase_ != ProgramPhase::finished; }
     template <class F>
     auto on_gui(F&& f) -> std::invoke_result_t<F&>;
     void carry_to_gui(const std::function<void()>& call);
@@ -164,7 +167,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<MenuAction> pending_;
-    ProgramPhase phase_ = ProgramPhase::finished;
+    ProgramPhase phase_ = ProgramPhase::none;
     bool action_running_ = false;
     bool paused_ = false;  // the user's Pause holds the program thread
     std::thread program_thread_;

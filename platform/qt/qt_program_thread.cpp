@@ -87,14 +87,14 @@ protected:
 QtPlatform::~QtPlatform() {
     {
         std::lock_guard lock(mutex_);
-        if (phase_ != ProgramPhase::finished) phase_ = ProgramPhase::stopping;
+        if (program_thread_running()) phase_ = ProgramPhase::stopping;
     }
     changed_.notify_all();
     // A program thread still running here waits only for the GUI thread.
     while (program_thread_.joinable()) {
         {
             std::lock_guard lock(mutex_);
-            if (phase_ == ProgramPhase::finished) break;
+            if (!program_thread_running()) break;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, finish_wait_ms);
     }
@@ -174,14 +174,14 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
         std::lock_guard lock(mutex_);
         program_ended_ = true;
         pending_.clear();
-        if (phase_ != ProgramPhase::finished) phase_ = ProgramPhase::stopping;
+        if (program_thread_running()) phase_ = ProgramPhase::stopping;
     }
     changed_.notify_all();
     // Calls the program thread is making still need the GUI thread to finish.
     for (;;) {
         {
             std::lock_guard lock(mutex_);
-            if (phase_ == ProgramPhase::finished) break;
+            if (!program_thread_running()) break;
         }
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -283,7 +283,7 @@ void QtPlatform::run_pending_actions() {
             std::lock_guard lock(mutex_);
             if (action_running_ || program_ended_ || pending_.empty()) return;
             // Before start-up is over the program thread is busy; it asks again when it sleeps.
-            if (phase_ != ProgramPhase::idle && phase_ != ProgramPhase::finished) return;
+            if (phase_ != ProgramPhase::idle && phase_ != ProgramPhase::none) return;
             action = std::move(pending_.front());
             pending_.pop_front();
             action_running_ = true;

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <clocale>
 #include <fstream>
+#include <thread>
 #include <optional>
 
 #include <QAbstractButton>
@@ -501,6 +502,33 @@ TEST(QtProgram, PauseInAnActionKeepsTheLoopButStartsNoSecondAction) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"first starts", "second chosen", "first ends", "second runs"}));
+}
+
+// A choice that waits while the program's own code runs is dropped when that
+// code ends instead of sleeping: what the item would act on ended with the program.
+TEST(QtProgram, NoMenuActionRunsOnceTheProgramHasReturned) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<bool> added{false}, go{false}, program_alive{true}, ran_after_the_end{false};
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!added || go) return;
+        qt_test::find_item(platform, "&Act", true)->trigger();
+        go = true;
+        // The window is slow to take the choice up: the program returns meanwhile.
+        while (program_alive) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    user.start(2);
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        p.append_menu_item(default_menu::view, "&Act", [&](bool) { ran_after_the_end = !program_alive; });
+        added = true;
+        while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        program_alive = false;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(ran_after_the_end);
 }
 
 TEST(QtProgram, RuntimeFileErrorShowsTheFileAndEndsNonZero) {
