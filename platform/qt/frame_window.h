@@ -2,9 +2,12 @@
 // The frame window: menu bar, status bar and an MDI area holding the one
 // graphics window, whose canvas sits in a scroll area.
 #include <functional>
+#include <memory>
 
 #include <QMainWindow>
 #include <QWidget>
+
+#include "platform/qt/window_sizes.h"
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -35,6 +38,7 @@ public:
     // `close_requested()` decides whether the frame may close now.
     FrameWindow(const Canvas& canvas, std::function<void(int, int)> choose,
                 std::function<bool()> close_requested);
+    ~FrameWindow() override;
 
     // Replaces the menu bar by one built from `model`, greyed states included.
     void rebuild_menu_bar(const MenuModel& model);
@@ -54,6 +58,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CloseWatch;
+
+    // Brings the graphics window, when neither minimised nor maximised, inside the frame's area.
+    void keep_child_inside();
+
+    std::unique_ptr<CloseWatch> close_watch_;
     std::function<void(int, int)> choose_;
     std::function<bool()> close_requested_;
     QMdiArea* mdi_;

@@ -5,12 +5,19 @@
 #include <utility>
 
 #include <QApplication>
-#include <QMessageBox>
 
+#include "platform/qt/message_box.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/text_file.h"
 
 namespace curvola {
+
+void show_already_running_notice(const std::string& directory) {
+    show_notice(QMessageBox::Warning, QStringLiteral("Attention"),
+                QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
+                    .arg(QString::fromLocal8Bit(directory.c_str())),
+                nullptr);
+}
 
 int run_qt_application(int argc, char** argv, std::function<void(Platform&)> entry) {
     // A file that grows past the user's size limit then fails its write with
@@ -29,12 +36,7 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
     const DirectoryLock lock = DirectoryLock::acquire(start_directory);
     const std::string directory = get_current_dir();
     if (lock.state() == DirectoryLock::State::taken) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Curvola"),
-                        QStringLiteral("Curvola is already running in the directory\n%1\nThis one ends now.")
-                            .arg(QString::fromLocal8Bit(directory.c_str())),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        show_already_running_notice(directory);
         return 1;
     }
 

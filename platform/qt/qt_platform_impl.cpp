@@ -1,28 +1,20 @@
+// The Platform's calls on Qt: each carried to the GUI thread and done there.
 #include "platform/qt/qt_platform_impl.h"
 
-#include <chrono>
 #include <clocale>
 #include <filesystem>
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDesktopServices>
-#include <QEventLoop>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDatabase>
-#include <QImageWriter>
 #include <QMdiArea>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QSaveFile>
 #include <QScreen>
-#include <QTimer>
 #include <QUrl>
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/latin1.h"
+#include "platform/qt/message_box.h"
 #include "platform/qt/template_dialog.h"
 #include "runtime/fixed_text.h"
 #include "runtime/program_exit.h"
@@ -33,18 +25,6 @@ namespace curvola {
 
 namespace {
 
-// The message of a run-time file error: what failed, the file, and the
-// system's reason when there is one.
-std::string runtime_error_text(const RuntimeFileError& e) {
-    std::string text = std::string("Run-time error: ") + file_error_kind_text(e.kind()) + "\nFile: " + e.file();
-    if (!e.detail().empty()) text += "\n" + e.detail();
-    return text;
-}
-
-// The canvas sizes the window can hold.
-constexpr int min_canvas_width = 640, max_canvas_width = 2401;
-constexpr int min_canvas_height = 480, max_canvas_height = 1801;
-
 // The child window's title: the configured title up to its NUL, without trailing blanks.
 QString child_title(const std::string& title) {
     std::string_view text(title);
@@ -52,45 +32,12 @@ QString child_title(const std::string& title) {
     return latin1(without_trailing_blanks(text));
 }
 
-// Keeps user input away from the program during a pause. Unlike an event loop
-// that holds input back, it lets the window system's close request through,
-// so closing the frame is never lost behind a pause.
-class PauseInputFilter : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::NonClientAreaMouseButtonPress:
-            case QEvent::NonClientAreaMouseButtonRelease:
-            case QEvent::NonClientAreaMouseButtonDblClick:
-            case QEvent::NonClientAreaMouseMove:
-            case QEvent::KeyPress:
-            case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
-            case QEvent::Shortcut:
-            case QEvent::Wheel:
-            case QEvent::ContextMenu:
-            case QEvent::TouchBegin:
-            case QEvent::TouchUpdate:
-            case QEvent::TouchEnd:
-            case QEvent::TouchCancel:
-            case QEvent::TabletPress:
-            case QEvent::TabletMove:
-            case QEvent::TabletRelease:
-                return true;
-            default:
-                return QObject::eventFilter(watched, event);
-        }
-    }
-};
-
 }  // namespace
 
 QtPlatform::QtPlatform(HeldDirectory start_directory)
-    : gui_thread_(std::this_thread::get_id()), start_directory_(std::move(start_directory)), canvas_(640, 480) {
+    : gui_thread_(std::this_thread::get_id()),
+      start_directory_(std::move(start_directory)),
+      canvas_(min_canvas_width, min_canvas_height) {
     // Numbers are never read or written in the user's locale.
     std::setlocale(LC_NUMERIC, "C");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -109,24 +56,6 @@ QtPlatform::QtPlatform(HeldDirectory start_directory)
     frame_->canvas_resized();
 }
 
-QtPlatform::~QtPlatform() {
-    {
-        std::lock_guard lock(mutex_);
-        quitting_ = true;
-    }
-    changed_.notify_all();
-    // A program thread still running here waits only for the GUI thread.
-    while (program_thread_.joinable()) {
-        {
-            std::lock_guard lock(mutex_);
-            if (program_finished_) break;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    if (program_thread_.joinable()) program_thread_.join();
-    dialog_.reset();
-}
-
 DefaultMenuActions QtPlatform::default_actions() {
     DefaultMenuActions a;
     a.print = [this](bool) { print_canvas(); };
@@ -138,242 +67,6 @@ DefaultMenuActions QtPlatform::default_actions() {
     a.tile = [this](bool) { frame_->tile(); };
     a.cascade = [this](bool) { frame_->mdi_area()->cascadeSubWindows(); };
     return a;
-}
-
-// --- threads -------------------------------------------------------------------
-
-void QtPlatform::carry_to_gui(const std::function<void()>& call) {
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return quitting_ || !paused_; });
-        if (quitting_) throw ProgramStopped{};
-    }
-    std::exception_ptr error;
-    bool stopped = false;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&] {
-            {
-                std::lock_guard lock(mutex_);
-                if (quitting_) {
-                    stopped = true;
-                    return;
-                }
-            }
-            carried_call_ = true;
-            try {
-                call();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            carried_call_ = false;
-        },
-        Qt::BlockingQueuedConnection);
-    if (stopped) throw ProgramStopped{};
-    if (error) std::rethrow_exception(error);
-}
-
-int QtPlatform::run(std::function<void(Platform&)> entry) {
-    program_ended_ = false;
-    close_pending_ = false;
-    exit_status_ = 0;
-    {
-        std::lock_guard lock(mutex_);
-        program_finished_ = false;
-        program_idle_ = false;
-        quitting_ = false;
-        pending_.clear();
-    }
-    frame_->show();
-    program_thread_ = std::thread([this, entry = std::move(entry)] { program_main(entry); });
-    running_ = true;
-    QCoreApplication::exec();
-    running_ = false;
-    {
-        // No menu action may run after the loop: the program thread's objects are going.
-        std::lock_guard lock(mutex_);
-        program_ended_ = true;
-        pending_.clear();
-        quitting_ = true;
-    }
-    changed_.notify_all();
-    // Calls the program thread is making still need the GUI thread to finish.
-    for (;;) {
-        {
-            std::lock_guard lock(mutex_);
-            if (program_finished_) break;
-        }
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    program_thread_.join();
-    QCoreApplication::sendPostedEvents();
-    dialog_.reset();
-    frame_->hide();
-    return exit_status_;
-}
-
-void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
-    auto post_end = [this](int status) {
-        QMetaObject::invokeMethod(frame_.get(), [this, status] { end_program(status); }, Qt::QueuedConnection);
-    };
-    auto report = [this](const std::string& text) {
-        try {
-            on_gui([&] { show_runtime_error(text); });
-        } catch (...) {
-        }
-    };
-    try {
-        entry(*this);
-        post_end(0);
-    } catch (const ProgramExit& e) {
-        post_end(e.status);
-    } catch (const RuntimeFileError& e) {
-        report(runtime_error_text(e));
-        post_end(runtime_error_exit_status);
-    } catch (const ProgramStopped&) {
-    } catch (const std::exception& e) {
-        report(std::string("Run-time error: ") + e.what());
-        post_end(1);
-    }
-    {
-        std::lock_guard lock(mutex_);
-        program_finished_ = true;
-        program_idle_ = false;
-    }
-    changed_.notify_all();
-    // Wakes the GUI thread if it waits for this thread to finish.
-    QMetaObject::invokeMethod(frame_.get(), [] {}, Qt::QueuedConnection);
-}
-
-void QtPlatform::program_sleep(int milliseconds) {
-    std::unique_lock lock(mutex_);
-    program_idle_ = true;
-    if (!pending_.empty())
-        QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
-    changed_.wait_for(lock, std::chrono::milliseconds(std::max(0, milliseconds)), [&] { return quitting_; });
-    // A menu action that runs now has the program to itself until it returns.
-    changed_.wait(lock, [&] { return quitting_ || (!action_running_ && !paused_); });
-    program_idle_ = false;
-    if (quitting_) throw ProgramStopped{};
-}
-
-void QtPlatform::gui_sleep(int milliseconds) {
-    end_action_if_closed();
-    if (milliseconds <= 0) return;
-    // The window keeps painting what is drawn, but takes no clicks or keys until the pause is over.
-    QEventLoop loop;
-    PauseInputFilter filter;
-    QCoreApplication::instance()->installEventFilter(&filter);
-    pause_loop_ = &loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-    pause_loop_ = nullptr;
-    QCoreApplication::instance()->removeEventFilter(&filter);
-    end_action_if_closed();
-}
-
-void QtPlatform::end_action_if_closed() const {
-    if (close_pending_) throw FrameClosed{};
-}
-
-void QtPlatform::sleep_ms(int milliseconds) {
-    if (on_gui_thread()) gui_sleep(milliseconds);
-    else program_sleep(milliseconds);
-}
-
-// --- menu actions ----------------------------------------------------------------
-
-void QtPlatform::choose_item(int menu, int item) {
-    // The position names the item that the bar on screen showed, even while a newer bar waits to be built.
-    const MenuItem* chosen = shown_menus_.item(menu, item);
-    if (!chosen || !shown_menus_.is_active(menu, item) || !chosen->action) return;
-    request_action(chosen->action);
-}
-
-void QtPlatform::request_action(MenuAction action) {
-    {
-        std::lock_guard lock(mutex_);
-        pending_.push_back(std::move(action));
-    }
-    QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
-}
-
-void QtPlatform::run_pending_actions() {
-    for (;;) {
-        MenuAction action;
-        {
-            std::lock_guard lock(mutex_);
-            if (action_running_ || program_ended_ || pending_.empty()) return;
-            // Before start-up is over the program thread is busy; it asks again when it sleeps.
-            if (!program_idle_ && !program_finished_) return;
-            action = std::move(pending_.front());
-            pending_.pop_front();
-            action_running_ = true;
-        }
-        run_action(action);
-        {
-            std::lock_guard lock(mutex_);
-            action_running_ = false;
-        }
-        changed_.notify_all();
-        if (close_pending_) {
-            close_pending_ = false;
-            frame_->close();
-        }
-    }
-}
-
-void QtPlatform::run_action(const MenuAction& action) {
-    try {
-        action(false);
-    } catch (const FrameClosed&) {
-        // The frame closes once the action has unwound.
-    } catch (const ProgramExit& e) {
-        end_program(e.status);
-    } catch (const RuntimeFileError& e) {
-        show_runtime_error(runtime_error_text(e));
-        end_program(runtime_error_exit_status);
-    } catch (const std::exception& e) {
-        show_runtime_error(std::string("Run-time error: ") + e.what());
-        end_program(1);
-    }
-}
-
-void QtPlatform::show_runtime_error(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Curvola"), latin1(text), QMessageBox::Ok, frame_.get());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void QtPlatform::end_program(int status) {
-    if (program_ended_) return;
-    program_ended_ = true;
-    exit_status_ = status;
-    {
-        std::lock_guard lock(mutex_);
-        pending_.clear();
-    }
-    // Any other exit mode keeps the window until the user closes it.
-    if (running_ && exit_mode_ == exit_mode_no_persist) QCoreApplication::exit(status);
-}
-
-bool QtPlatform::close_requested() {
-    {
-        std::lock_guard lock(mutex_);
-        // A running action ends first, at its next pause, dialog or message at the
-        // latest (a pause it is in ends now); the frame closes after it.
-        if (action_running_) {
-            close_pending_ = true;
-            if (pause_loop_) pause_loop_->quit();
-            return false;
-        }
-    }
-    if (!program_ended_) {
-        program_ended_ = true;
-        exit_status_ = 0;
-    }
-    if (running_) QCoreApplication::exit(exit_status_);
-    return true;
 }
 
 // --- graphics window ---------------------------------------------------------------
@@ -400,10 +93,7 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
 }
 
 void QtPlatform::write_text_line(std::string_view text) {
-    on_gui([&] {
-        canvas_.write_text_line(text);
-        canvas_changed();
-    });
+    draw([&](Canvas& c) { c.write_text_line(text); });
 }
 
 void QtPlatform::set_background_rgb(std::uint32_t rgb) {
@@ -411,10 +101,7 @@ void QtPlatform::set_background_rgb(std::uint32_t rgb) {
 }
 
 void QtPlatform::clear_screen() {
-    on_gui([&] {
-        canvas_.clear();
-        canvas_changed();
-    });
+    draw([](Canvas& c) { c.clear(); });
 }
 
 void QtPlatform::remap_palette_rgb(int index, std::uint32_t rgb) {
@@ -438,24 +125,15 @@ void QtPlatform::move_to(int x, int y) {
 }
 
 void QtPlatform::draw_line_to(int x, int y) {
-    on_gui([&] {
-        canvas_.line_to(x, y);
-        canvas_changed();
-    });
+    draw([&](Canvas& c) { c.line_to(x, y); });
 }
 
 void QtPlatform::draw_rectangle(bool filled, int x1, int y1, int x2, int y2) {
-    on_gui([&] {
-        canvas_.rectangle(filled, x1, y1, x2, y2);
-        canvas_changed();
-    });
+    draw([&](Canvas& c) { c.rectangle(filled, x1, y1, x2, y2); });
 }
 
 void QtPlatform::draw_ellipse(bool filled, int x1, int y1, int x2, int y2) {
-    on_gui([&] {
-        canvas_.ellipse(filled, x1, y1, x2, y2);
-        canvas_changed();
-    });
+    draw([&](Canvas& c) { c.ellipse(filled, x1, y1, x2, y2); });
 }
 
 int QtPlatform::init_fonts() {
@@ -467,10 +145,7 @@ int QtPlatform::set_font(std::string_view options) {
 }
 
 void QtPlatform::draw_text(std::string_view text) {
-    on_gui([&] {
-        canvas_.draw_text(text);
-        canvas_changed();
-    });
+    draw([&](Canvas& c) { c.draw_text(text); });
 }
 
 void QtPlatform::set_text_rotation(int tenths_of_degree) {
@@ -478,24 +153,6 @@ void QtPlatform::set_text_rotation(int tenths_of_degree) {
 }
 
 // --- menus -------------------------------------------------------------------------
-
-void QtPlatform::now_or_once_later(bool& pending, std::function<void()> work) {
-    if (!carried_call_) {
-        pending = false;
-        work();
-        return;
-    }
-    if (pending) return;
-    pending = true;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&pending, work = std::move(work)] {
-            if (!pending) return;
-            pending = false;
-            work();
-        },
-        Qt::QueuedConnection);
-}
 
 void QtPlatform::menus_changed() {
     now_or_once_later(menu_rebuild_pending_, [this] {
@@ -564,7 +221,7 @@ FrameRect QtPlatform::get_frame_size(bool maximum) {
         QRect r;
         if (maximum) {
             const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
-            r = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+            r = screen ? screen->availableGeometry() : QRect(0, 0, initial_frame_width, initial_frame_height);
         } else {
             r = frame_->frameGeometry();
         }
@@ -599,10 +256,11 @@ void QtPlatform::set_exit_mode(int mode) {
 int QtPlatform::show_message_box(std::string_view text, std::string_view caption, MessageBoxType type) {
     return on_gui([&] {
         end_action_if_closed();
+        // A notice shows the exclamation mark, a question the question mark.
         const bool yes_no = type == MessageBoxType::yes_no_exclamation;
-        QMessageBox box(QMessageBox::Warning, latin1(caption), latin1(text),
+        QMessageBox box(yes_no ? QMessageBox::Question : QMessageBox::Warning, latin1(caption), latin1(text),
                         yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, frame_.get());
-        box.setTextFormat(Qt::PlainText);
+        prepare_message_box(box);
         box.exec();
         if (!yes_no) return message_box_ok;
         return box.clickedButton() == box.button(QMessageBox::Yes) ? message_box_yes : message_box_no;
@@ -674,75 +332,6 @@ void QtPlatform::shell_open(std::string_view document) {
         if (error) return;
         QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
     });
-}
-
-void QtPlatform::report_failure(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Attention"), text, QMessageBox::Ok, frame_.get());
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-QPrinter& QtPlatform::printer() {
-    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-void QtPlatform::print_canvas() {
-    QPrintDialog dialog(&printer(), frame_.get());
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&printer())) {
-        report_failure(QStringLiteral("The window could not be printed."));
-        return;
-    }
-    // The whole canvas, as large as the page allows without distortion.
-    const QImage& image = canvas_.image();
-    const QRect page = painter.viewport();
-    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawImage(0, 0, image);
-    painter.end();
-}
-
-void QtPlatform::save_canvas() {
-    QFileDialog dialog(frame_.get(), QStringLiteral("Save As"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(
-        {QStringLiteral("Bitmap (*.bmp)"), QStringLiteral("PNG (*.png)"), QStringLiteral("JPEG (*.jpg *.jpeg)")});
-    dialog.setDefaultSuffix(QStringLiteral("bmp"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter.contains(QStringLiteral("png"))   ? QStringLiteral("png")
-                                : filter.contains(QStringLiteral("jpg")) ? QStringLiteral("jpg")
-                                                                          : QStringLiteral("bmp"));
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString name = dialog.selectedFiles().first();
-    // The file holds the format its name says; a name without a suffix holds a bitmap.
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    const QByteArray format = suffix.isEmpty() ? QByteArrayLiteral("bmp") : suffix.toLatin1();
-    const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
-    if (!writable.contains(format)) {
-        QStringList suffixes;
-        for (const QByteArray& known : writable) suffixes << QStringLiteral(".") + QString::fromLatin1(known);
-        report_failure(QStringLiteral("The file was not saved: a picture cannot be written as \".") + suffix +
-                       QStringLiteral("\".\nName it with one of these suffixes: ") + suffixes.join(QStringLiteral(", ")) +
-                       QStringLiteral("."));
-        return;
-    }
-    // Written whole or not at all: a file that fails half-way keeps what it held.
-    QSaveFile file(name);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        QImageWriter writer(&file, format);
-        saved = writer.write(canvas_.image()) && file.commit();
-    }
-    if (!saved) report_failure(QStringLiteral("The file could not be saved: ") + name);
-}
-
-void QtPlatform::copy_canvas() {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setImage(canvas_.image());
 }
 
 }  // namespace curvola

@@ -16,6 +16,7 @@
 class QEventLoop;
 
 #include "platform/qt/canvas.h"
+#include "platform/qt/window_sizes.h"
 #include "platform/menu_model.h"
 #include "platform/platform.h"
 
@@ -94,12 +95,22 @@ public:
     const HeldDirectory& start_directory() const override { return start_directory_; }
 
 private:
+    // Where the program thread is; shared with it under the mutex.
+    enum class ProgramPhase {
+        none,      // no program has run: a menu action runs at once
+        busy,      // the program thread runs the program's own code
+        idle,      // it is inside sleep_ms: a menu action may run
+        stopping,  // the GUI thread serves no more of its calls: it ends at its next one
+        finished,  // it has returned, and what the menu actions act on may be gone with it
+    };
     // Thrown on the program thread when the program has ended under it.
     struct ProgramStopped {};
     // Thrown on the GUI thread to end a menu action once the frame has been closed under it.
     struct FrameClosed {};
 
     bool on_gui_thread() const { return std::this_thread::get_id() == gui_thread_; }
+    // Under the mutex.
+    bool program_thread_running() const { return phase_ != ProgramPhase::none && phase_ != ProgramPhase::finished; }
     template <class F>
     auto on_gui(F&& f) -> std::invoke_result_t<F&>;
     void carry_to_gui(const std::function<void()>& call);
@@ -112,8 +123,8 @@ private:
 
     // Menu actions: queued, then run one at a time, and only while the program
     // thread sleeps, which it does not stop doing until the action returns. So an
-    // action chosen during start-up waits until start-up is over (our choice
-    // where the two could otherwise both read the point files).
+    // action chosen during start-up waits until start-up is over, and the two
+    // never read the point files at once.
     void choose_item(int menu, int item);
     void request_action(MenuAction action);
     void run_pending_actions();
@@ -127,6 +138,9 @@ private:
     // calls queued behind it: start-up changes the menus some twenty times in a row.
     void now_or_once_later(bool& pending, std::function<void()> work);
     void canvas_changed();
+    // Runs `draw(canvas_)` on the GUI thread and has the window show the change.
+    template <class F>
+    void draw(F&& draw);
     void print_canvas();
     void save_canvas();
     void copy_canvas();
@@ -142,7 +156,7 @@ private:
     std::unique_ptr<TemplateDialog> dialog_;
     std::unique_ptr<QPrinter> printer_;
     WindowConfig config_;
-    int default_width_ = 800, default_height_ = 600;
+    int default_width_ = initial_frame_width, default_height_ = initial_frame_height;
     int exit_mode_ = 0;
     int exit_status_ = 0;
     bool program_ended_ = false;
@@ -156,11 +170,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<MenuAction> pending_;
-    bool program_idle_ = false;      // the program thread is inside sleep_ms
-    bool program_finished_ = true;   // no program thread runs
+    ProgramPhase phase_ = ProgramPhase::none;
     bool action_running_ = false;
-    bool paused_ = false;
-    bool quitting_ = false;
+    bool paused_ = false;  // the user's Pause holds the program thread
     std::thread program_thread_;
 };
 
@@ -175,6 +187,14 @@ auto QtPlatform::on_gui(F&& f) -> std::invoke_result_t<F&> {
         carry_to_gui([&] { result.emplace(f()); });
         return std::move(*result);
     }
+}
+
+template <class F>
+void QtPlatform::draw(F&& draw) {
+    on_gui([&] {
+        draw(canvas_);
+        canvas_changed();
+    });
 }
 
 }  // namespace curvola

@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include "platform/qt/latin1.h"
+#include "platform/qt/title_bar.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
@@ -23,6 +24,15 @@
 namespace curvola {
 
 namespace {
+
+// Dialog units: a quarter of the dialog font's average character width, an
+// eighth of its height.
+constexpr int dialog_units_per_char_width = 4, dialog_units_per_char_height = 8;
+// An icon control holds an icon of this size, and a sunken frame's two pixels on each side.
+constexpr int icon_size = 32, sunken_frame_width = 2;
+// A group box's title starts this far in from the frame's left end, with this
+// much room around its text.
+constexpr int group_title_inset = 6, group_title_padding = 4;
 
 // The template's face when installed, else the sans-serif face that ships here.
 QFont dialog_font(const DialogTemplate& t) {
@@ -53,8 +63,9 @@ protected:
         painter.setPen(palette().color(QPalette::Light));
         painter.drawRect(frame.adjusted(1, 1, 0, 0));
         if (text.isEmpty()) return;
-        const int width = metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 4;
-        const QRect label(6, 0, std::min(width, std::max(0, rect().width() - 12)), metrics.height());
+        const int width = metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + group_title_padding;
+        const QRect label(group_title_inset, 0, std::min(width, std::max(0, rect().width() - 2 * group_title_inset)),
+                          metrics.height());
         painter.fillRect(label, palette().window());
         style()->drawItemText(&painter, label, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text,
                               QPalette::WindowText);
@@ -72,7 +83,7 @@ int mul_div(int value, int numerator, int denominator) {
 TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
     : QDialog(parent), template_id_(t.id) {
     // A title bar without a system menu or close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    set_dialog_title_bar(*this, false);
     setWindowTitle(latin1(t.caption));
     setModal(true);
     const QFont font = dialog_font(t);
@@ -85,51 +96,12 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
     setFixedSize(x_pixels(t.width), y_pixels(t.height));
 
     for (const DialogControl& c : t.controls) {
-        QWidget* widget = nullptr;
-        const QString text = latin1(c.text);
-        switch (c.kind) {
-            case ControlKind::group_box: {
-                widget = new TemplateGroupBox(text, this);
-                break;
-            }
-            case ControlKind::label: {
-                auto* label = new QLabel(text, this);
-                label->setTextFormat(Qt::PlainText);
-                widget = label;
-                break;
-            }
-            case ControlKind::edit_box: {
-                auto* edit = new QLineEdit(text, this);
-                edit->setFrame(true);
-                widget = edit;
-                break;
-            }
-            case ControlKind::check_box: {
-                widget = new QCheckBox(text, this);
-                break;
-            }
-            case ControlKind::push_button: {
-                auto* button = new QPushButton(text, this);
-                // No button is the default; Enter is handled by the dialog itself.
-                button->setAutoDefault(false);
-                button->setDefault(false);
-                const int id = c.id;
-                QObject::connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
-                widget = button;
-                break;
-            }
-            case ControlKind::icon: {
-                auto* label = new QLabel(this);
-                if (const char* const* xpm = find_icon_xpm(c.text.c_str())) label->setPixmap(QPixmap(xpm));
-                if (c.sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                widget = label;
-                break;
-            }
-        }
+        QWidget* widget = make_control(c);
+        if (!widget) continue;
         if (c.kind == ControlKind::icon) {
             // An icon control takes the icon's own size.
-            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), 32 + (c.sunken ? 4 : 0), 32 + (c.sunken ? 4 : 0));
+            const int side = icon_size + (c.sunken ? 2 * sunken_frame_width : 0);
+            widget->setGeometry(x_pixels(c.x), y_pixels(c.y), side, side);
         } else {
             int width = x_pixels(c.width);
             // The substitute face runs wider than the template's: a text is never cut off.
@@ -149,8 +121,43 @@ TemplateDialog::TemplateDialog(const DialogTemplate& t, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-int TemplateDialog::x_pixels(int du) const { return mul_div(du, base_x_, 4); }
-int TemplateDialog::y_pixels(int du) const { return mul_div(du, base_y_, 8); }
+QWidget* TemplateDialog::make_control(const DialogControl& c) {
+    const QString text = latin1(c.text);
+    switch (c.kind) {
+        case ControlKind::group_box: return new TemplateGroupBox(text, this);
+        case ControlKind::label: {
+            auto* label = new QLabel(text, this);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::edit_box: {
+            auto* edit = new QLineEdit(text, this);
+            edit->setFrame(true);
+            return edit;
+        }
+        case ControlKind::check_box: return new QCheckBox(text, this);
+        case ControlKind::push_button: {
+            auto* button = new QPushButton(text, this);
+            // No button is the default; Enter is handled by the dialog itself.
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            const int id = c.id;
+            QObject::connect(button, &QPushButton::clicked, this, [this, id] { done(id); });
+            return button;
+        }
+        case ControlKind::icon: {
+            auto* label = new QLabel(this);
+            if (const char* const* xpm = find_icon_xpm(c.text.c_str())) label->setPixmap(QPixmap(xpm));
+            if (c.sunken) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+int TemplateDialog::x_pixels(int du) const { return mul_div(du, base_x_, dialog_units_per_char_width); }
+int TemplateDialog::y_pixels(int du) const { return mul_div(du, base_y_, dialog_units_per_char_height); }
 
 QWidget* TemplateDialog::control(int id) const {
     auto it = controls_.find(id);

@@ -11,6 +11,7 @@ class QKeyEvent;
 
 namespace curvola {
 
+struct DialogControl;
 struct DialogTemplate;
 
 class TemplateDialog : public QDialog {
@@ -38,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The widget of one control, on this dialog, not yet placed.
+    QWidget* make_control(const DialogControl& control);
     // The first enabled control that Tab stops at, in template order.
     QWidget* first_tab_stop() const;
 

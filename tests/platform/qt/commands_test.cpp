@@ -20,6 +20,7 @@
 #include "runtime/program_exit.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_fixture.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
@@ -30,7 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using qt_test::plot_config;
+class QtCommands : public qt_test::WindowTest {};
 
 struct Shown {
     QString caption, text;
@@ -44,9 +45,7 @@ void record_message(Shown& shown) {
     });
 }
 
-TEST(QtCommands, PauseHoldsTheProgramThreadUntilChosenAgain) {
-    qt_test::application();
-    QtPlatform platform;
+TEST_F(QtCommands, PauseHoldsTheProgramThreadUntilChosenAgain) {
     std::atomic<int> ticks{0};
     std::atomic<bool> ready{false};
     int pauses = 0;          // how often the command ran
@@ -110,13 +109,9 @@ TEST(QtCommands, PauseHoldsTheProgramThreadUntilChosenAgain) {
     EXPECT_TRUE(held) << "the program thread went on from tick " << ticks_paused << " while paused";
 }
 
-TEST(QtCommands, SaveThatCannotWriteTellsTheUser) {
-    qt_test::application();
+TEST_F(QtCommands, SaveThatCannotWriteTellsTheUser) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(normal_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    ASSERT_TRUE(use_canvas(normal_canvas));
     const fs::path target = dir.path() / "no-such-folder" / "graph.bmp";
     const QString typed = QString::fromStdString(target.string());
     qt_test::when_modal<QFileDialog>([typed](QFileDialog* dialog) {
@@ -131,13 +126,9 @@ TEST(QtCommands, SaveThatCannotWriteTellsTheUser) {
     EXPECT_FALSE(fs::exists(target));
 }
 
-TEST(QtCommands, PrintThatCannotStartTellsTheUser) {
-    qt_test::application();
+TEST_F(QtCommands, PrintThatCannotStartTellsTheUser) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(normal_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    ASSERT_TRUE(use_canvas(normal_canvas));
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
     platform.printer().setOutputFileName(QString::fromStdString((dir.path() / "graph.pdf").string()));
     // The dialog accepts its settings; then the output goes where nothing can be written.

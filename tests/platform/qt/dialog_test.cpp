@@ -16,6 +16,7 @@
 #include "resources/dialog_templates.h"
 #include "resources/icons.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_fixture.h"
 
 namespace curvola {
 namespace {
@@ -32,10 +33,7 @@ std::string case_name(const testing::TestParamInfo<TemplateCase>& info) {
     return "template_" + std::to_string(info.param.id);
 }
 
-class DialogTemplateTest : public testing::TestWithParam<TemplateCase> {
-protected:
-    void SetUp() override { qt_test::application(); }
-};
+class DialogTemplateTest : public qt_test::WindowTest, public testing::WithParamInterface<TemplateCase> {};
 
 const TemplateCase template_cases[] = {
     {caption_dialog::id, "Quoral - 2D Graph (Caption)", 301, 135,
@@ -78,8 +76,6 @@ TEST_P(DialogTemplateTest, TemplateHoldsItsControlsInOrder) {
 
 TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
     const TemplateCase& c = GetParam();
-    QtPlatform platform;
-    Platform& p = platform;
     ASSERT_TRUE(p.dialog_init(c.id));
     TemplateDialog* dialog = platform.open_dialog();
     ASSERT_NE(dialog, nullptr);
@@ -148,8 +144,6 @@ TEST_P(DialogTemplateTest, BuildsWithItsControlsAndReadsBack) {
 // OK gives 1; Cancel and the Esc key give 2.
 TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
     const TemplateCase& c = GetParam();
-    QtPlatform platform;
-    Platform& p = platform;
     const struct {
         const char* how;
         int expected;
@@ -184,7 +178,8 @@ TEST_P(DialogTemplateTest, ClosingIdIsTheButtonPressed) {
 
 // Keys as a user gives them: the dialog opens on its first tab stop with an
 // edit box's text selected, so typing replaces it; Tab selects the next box's
-// text; Enter is OK unless a button has the focus; Space presses a focused button.
+// text; Enter (Return or the keypad's) is OK unless a button has the focus, and
+// not with Ctrl or Shift held; Space presses a focused button.
 TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
     const TemplateCase& c = GetParam();
     const DialogTemplate& t = *find_dialog_template(c.id);
@@ -199,12 +194,12 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
             control.kind == ControlKind::push_button)
             if (!disabled.count(control.id)) stops.push_back(control.id);
     const struct {
-        const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, S: Space, X: Escape
+        const char* keys;  // T: Tab, B: Shift+Tab, E: Enter, K: keypad Enter, C: Ctrl+Enter,
+                           // H: Shift+Enter, S: Space, X: Escape
         int expected;
     } rows[] = {{"E", dialog_ok},   {"TE", dialog_ok},  {"BE", dialog_cancel}, {"BS", dialog_cancel},
-                {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel}};
-    QtPlatform platform;
-    Platform& p = platform;
+                {"BBS", dialog_ok}, {"BBE", dialog_ok}, {"X", dialog_cancel},  {"K", dialog_ok},
+                {"CX", dialog_cancel}, {"HX", dialog_cancel}, {"CHE", dialog_ok}};
     for (const auto& row : rows) {
         ASSERT_TRUE(p.dialog_init(c.id));
         for (const DialogControl& control : t.controls)
@@ -222,11 +217,16 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
                 QTest::keyClicks(edit, "typed");
             }
             for (char key : keys) {
+                // A key after the one that closed the dialog would answer it again.
+                if (!dialog->isVisible()) break;
                 QWidget* target = dialog->focusWidget();
                 switch (key) {
                     case 'T': QTest::keyClick(target, Qt::Key_Tab); break;
                     case 'B': QTest::keyClick(target, Qt::Key_Tab, Qt::ShiftModifier); break;
                     case 'E': QTest::keyClick(target, Qt::Key_Return); break;
+                    case 'K': QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier); break;
+                    case 'C': QTest::keyClick(target, Qt::Key_Return, Qt::ControlModifier); break;
+                    case 'H': QTest::keyClick(target, Qt::Key_Return, Qt::ShiftModifier); break;
                     case 'S': QTest::keyClick(target, Qt::Key_Space); break;
                     case 'X': QTest::keyClick(target, Qt::Key_Escape); break;
                 }
@@ -254,10 +254,9 @@ TEST_P(DialogTemplateTest, KeysReplaceTheTextAndCloseWithTheRightId) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, DialogTemplateTest, testing::ValuesIn(template_cases), case_name);
 
-TEST(DialogTemplates, UnknownTemplateIsRefusedAndCancels) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+class DialogTemplates : public qt_test::WindowTest {};
+
+TEST_F(DialogTemplates, UnknownTemplateIsRefusedAndCancels) {
     EXPECT_EQ(find_dialog_template(103), nullptr);
     EXPECT_FALSE(p.dialog_init(103));
     EXPECT_EQ(p.dialog_run_modal(), dialog_cancel);

@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform_impl.h"
@@ -21,6 +20,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_system_support.h"
 #include "tests/support/example_dir.h"
 #include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
@@ -30,11 +30,7 @@
 namespace curvola {
 namespace {
 
-// The close request a window manager sends when the user clicks the frame's close box:
-// queued with the rest of the user's input, not delivered on the spot.
-void close_as_the_window_manager_does(QWidget& frame) {
-    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(frame.windowHandle());
-}
+using qt_test::close_as_the_window_manager_does;
 
 // Keys go where the keyboard focus is, as a user's keys do.
 bool focus_is_in(const QWidget* window) {
@@ -236,40 +232,37 @@ INSTANTIATE_TEST_SUITE_P(Closing, CloseDuringAnAction,
                          testing::Values(CloseCase{"FullBuild", false}, CloseCase{"Zoom", true}),
                          [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
-// A close while one of the program's dialogs is open waits for it: the dialog
-// stays, its answer counts and the program goes on; a close in a later pause ends it.
-TEST(UserAtTheWindow, CloseWhileADialogIsOpenLeavesTheDialogToTheUser) {
+// A close while one of the program's dialogs is open ends the dialog as its
+// Cancel and then the program, as a close in a pause does: the settings dialog
+// of the first build, and the caption editor that opens by itself after the graph.
+struct DialogCloseCase {
+    const char* name;
+    int closed_in;              // the template open at the close
+    std::vector<int> answered;  // the templates answered before it
+};
+
+class CloseWhileADialogIsOpen : public testing::TestWithParam<DialogCloseCase> {};
+
+TEST_P(CloseWhileADialogIsOpen, EndsTheDialogAsCancelAndThenTheProgram) {
+    const DialogCloseCase& c = GetParam();
     UserSession session("decay-fit");
-    enum class Stage { starting, building, closed_in_dialog, answered, closed } stage = Stage::starting;
-    int ticks_since_close = 0;
-    bool dialog_survived = false;
+    const auto files_before = files_in(session.dir.path());
+    enum class Stage { starting, building, closed } stage = Stage::starting;
     const int status = session.run([&] {
         TemplateDialog* dialog = session.dialog();
-        if (stage == Stage::closed_in_dialog) {
-            // The dialog is still there, for the user to answer.
-            if (++ticks_since_close < 20) return;
-            dialog_survived = dialog && dialog->isVisible() && dialog->template_id() == settings_dialog::id;
-            if (dialog_survived && focus_is_in(dialog)) {
-                session.dialogs.push_back(settings_dialog::id);
-                press(Qt::Key_Return);
+        if (stage == Stage::closed) {
+            if (dialog) ADD_FAILURE() << "dialog " << dialog->template_id() << " after the close";
+            return;
+        }
+        if (dialog) {
+            if (!focus_is_in(dialog)) return;
+            if (dialog->template_id() == c.closed_in) {
+                stage = Stage::closed;
+                close_as_the_window_manager_does(session.platform.frame());
+                return;
             }
-            stage = Stage::answered;
+            answer_with_enter(session);
             return;
-        }
-        if (stage == Stage::building && dialog && dialog->template_id() == settings_dialog::id &&
-            focus_is_in(dialog)) {
-            stage = Stage::closed_in_dialog;
-            close_as_the_window_manager_does(session.platform.frame());
-            return;
-        }
-        if (stage == Stage::answered && !dialog) {
-            // The build went on after the answer: a later close ends it at its pause.
-            stage = Stage::closed;
-            close_as_the_window_manager_does(session.platform.frame());
-            return;
-        }
-        if (stage == Stage::closed && dialog) {
-            ADD_FAILURE() << "dialog " << dialog->template_id() << " after the close";
         }
         if (stage == Stage::starting) {
             if (QAction* graph = session.active_item("&Graph 2D")) {
@@ -280,10 +273,21 @@ TEST(UserAtTheWindow, CloseWhileADialogIsOpenLeavesTheDialogToTheUser) {
     });
     ASSERT_FALSE(session.stalled);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(dialog_survived);
     EXPECT_EQ(stage, Stage::closed);
-    EXPECT_EQ(session.dialogs, std::vector<int>{settings_dialog::id});
+    EXPECT_EQ(session.dialogs, c.answered);
+    // Files are as they were or whole; the program's reads create the ones that are missing, empty.
+    for (const auto& [name, text] : files_in(session.dir.path())) {
+        auto before = files_before.find(name);
+        if (before == files_before.end() ? text.empty() : before->second == text) continue;
+        EXPECT_TRUE(!text.empty() && text.back() == '\n') << name << " is not whole";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, CloseWhileADialogIsOpen,
+    testing::Values(DialogCloseCase{"Settings", settings_dialog::id, {}},
+                    DialogCloseCase{"CaptionEditor", caption_dialog::id, {settings_dialog::id}}),
+    [](const testing::TestParamInfo<DialogCloseCase>& info) { return info.param.name; });
 
 // --- the end of the loop -----------------------------------------------------------------
 

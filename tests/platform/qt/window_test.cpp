@@ -1,11 +1,17 @@
 #include <atomic>
 #include <clocale>
 #include <fstream>
+#include <thread>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -22,10 +28,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/qt/frame_window.h"
+#include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_platform_impl.h"
 #include "runtime/program_exit.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
 #include "viewer/menu_positions.h"
@@ -42,6 +50,8 @@ std::string head_of(const std::filesystem::path& path, std::size_t n) {
 
 using qt_test::plot_config;
 
+class QtWindow : public qt_test::WindowTest {};
+
 QSize qsize(CanvasSize size) { return {size.width, size.height}; }
 
 // Triggers the item `text` of the menu bar on the GUI thread; callable from either thread.
@@ -53,10 +63,7 @@ void choose_on_gui(QtPlatform& platform, const QString& text) {
     else QMetaObject::invokeMethod(&platform.frame(), choose, Qt::BlockingQueuedConnection);
 }
 
-TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+TEST_F(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     WindowConfig defaults = plot_config({-1, -1});
     ASSERT_TRUE(p.set_window_config(defaults));
     EXPECT_EQ(defaults.x_pixels, platform.default_width());
@@ -95,7 +102,8 @@ TEST(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
     }
 }
 
-TEST(QtWindow, StatusBarToggleFrameSizeAndNumericLocale) {
+// Its own platform: made after the locale is changed.
+TEST(QtFrame, StatusBarToggleFrameSizeAndNumericLocale) {
     std::setlocale(LC_NUMERIC, "C.UTF-8");
     qt_test::application();
     QtPlatform platform;
@@ -116,18 +124,17 @@ TEST(QtWindow, StatusBarToggleFrameSizeAndNumericLocale) {
     p.click_menu_item(MenuCommand::tile);
 }
 
-TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
+TEST_F(QtWindow, MessageBoxesAnswerOkYesAndNo) {
+    // A notice shows the exclamation mark, a question the question mark.
     const struct {
         MessageBoxType type;
         const char* press;  // button text, or "escape"
         int expected;
-    } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok},
-                 {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes},
-                 {MessageBoxType::yes_no_exclamation, "No", message_box_no},
-                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no}};
+        QMessageBox::Icon icon;
+    } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok, QMessageBox::Warning},
+                 {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes, QMessageBox::Question},
+                 {MessageBoxType::yes_no_exclamation, "No", message_box_no, QMessageBox::Question},
+                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no, QMessageBox::Question}};
     for (const auto& c : cases) {
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -147,66 +154,136 @@ TEST(QtWindow, MessageBoxesAnswerOkYesAndNo) {
         EXPECT_EQ(p.show_message_box("Please: \n \nchange", "Attention", c.type), c.expected) << c.press;
         EXPECT_EQ(caption, "Attention");
         EXPECT_EQ(text, "Please: \n \nchange");
-        EXPECT_EQ(icon, QMessageBox::Warning);
+        EXPECT_EQ(icon, c.icon) << c.press;
     }
 }
 
-// The user chooses File > Save..., types a name and presses Enter.
-TEST(QtWindow, SaveWritesTheFormatTheNameSaysOrRefusesIt) {
-    qt_test::application();
+// The notice of a second program in the same directory follows the other notices.
+TEST_F(QtWindow, AlreadyRunningNoticeIsAnAttentionWithTheExclamationMark) {
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    qt_test::when_modal<QMessageBox>([&](QMessageBox* box) {
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        box->accept();
+    });
+    show_already_running_notice("/home/user/graphs");
+    EXPECT_EQ(caption, "Attention");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(text, "Curvola is already running in the directory\n/home/user/graphs\nThis one ends now.");
+}
+
+// In the Save As dialog as a user: chooses the entry `entry` (nullptr: keeps
+// the default) with the keyboard, types `name` and presses Enter.
+void answer_save_as(QFileDialog* dialog, const QString& name, const char* entry) {
+    if (entry) {
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        types->setFocus();
+        for (int step = 0; step < types->count() && !types->currentText().startsWith(entry); ++step)
+            QTest::keyClick(types, Qt::Key_Down);
+        ASSERT_TRUE(types->currentText().startsWith(entry)) << entry;
+    }
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClicks(edit, name);
+    // The name completer's list, if it opened, goes away as a user dismisses it.
+    QTest::qWait(20);
+    if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// File > Save...: the name's suffix says the format; a name without one takes
+// the chosen entry's suffix and format.
+TEST_F(QtWindow, SaveWritesTheFormatOfTheNameOrOfTheChosenEntry) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(normal_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    ASSERT_TRUE(use_canvas(normal_canvas));
     const bool jpeg = QImageWriter::supportedImageFormats().contains("jpg");
+    const std::string bmp = "BM", png = "\x89PNG", jpg = "\xFF\xD8\xFF";
     const struct {
         const char* typed;
-        const char* written;  // nullptr: refused with a message
-        std::string magic;
-    } cases[] = {{"graph.bmp", "graph.bmp", "BM"},       {"picture.png", "picture.png", "\x89PNG"},
-                 {"plain", "plain.bmp", "BM"},           {"photo.jpg", jpeg ? "photo.jpg" : nullptr, "\xFF\xD8\xFF"},
-                 {"PHOTO.JPEG", jpeg ? "PHOTO.JPEG" : nullptr, "\xFF\xD8\xFF"},
-                 {"drawing.xyz", nullptr, ""}};
+        const char* entry;  // nullptr: the default one
+        const char* written;
+        const std::string& magic;
+    } cases[] = {{"graph.bmp", nullptr, "graph.bmp", bmp},    {"picture.png", nullptr, "picture.png", png},
+                 {"plain", nullptr, "plain.bmp", bmp},        {"photo", "JPEG", "photo.jpg", jpg},
+                 {"snap", "PNG", "snap.png", png},            {"sketch", "Bitmap", "sketch.bmp", bmp},
+                 {"image.jpg", nullptr, "image.jpg", jpg},    {"PHOTO.JPEG", nullptr, "PHOTO.JPEG", jpg},
+                 {"named.png", "JPEG", "named.png", png}};
     for (const auto& c : cases) {
-        const QString typed = QString::fromStdString((dir.path() / c.typed).string());
-        QString message;
-        qt_test::when_modal<QFileDialog>([&, typed](QFileDialog* dialog) {
-            if (!c.written)
-                qt_test::when_modal<QMessageBox>([&message](QMessageBox* box) {
-                    message = box->text();
-                    box->accept();
-                });
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            QTest::keyClicks(name, QFileInfo(typed).fileName());
-            // The name completer's list, if it opened, goes away as a user dismisses it.
-            QTest::qWait(20);
-            if (QWidget* completions = QApplication::activePopupWidget()) QTest::keyClick(completions, Qt::Key_Escape);
-            QTest::keyClick(name, Qt::Key_Return);
+        if (!jpeg && c.magic == jpg) continue;
+        const QString typed = QString::fromLatin1(c.typed);
+        qt_test::when_modal<QFileDialog>([&c, typed, &dir](QFileDialog* dialog) {
+            dialog->setDirectory(QString::fromStdString(dir.path().string()));
+            answer_save_as(dialog, typed, c.entry);
         });
         qt_test::find_item(platform, "&Save...", true)->trigger();
-        if (!c.written) {
-            ASSERT_TRUE(qt_test::pump_until([&] { return !message.isEmpty(); })) << c.typed;
-            for (const char* named : {".bmp", ".png", ".jpg"})
-                EXPECT_TRUE(message.contains(named)) << c.typed << ": " << message.toStdString();
-            EXPECT_FALSE(std::filesystem::exists(dir.path() / c.typed)) << c.typed;
-            continue;
-        }
         const auto written = dir.path() / c.written;
-        ASSERT_TRUE(qt_test::pump_until([&] { return std::filesystem::exists(written); })) << c.typed;
+        ASSERT_TRUE(qt_test::pump_until(
+            [&] { return std::filesystem::exists(written) && !QApplication::activeModalWidget(); }))
+            << c.typed;
         EXPECT_EQ(head_of(written, c.magic.size()), c.magic) << c.typed;
         EXPECT_EQ(QImage(QString::fromStdString(written.string())).size(), qsize(normal_canvas)) << c.typed;
     }
+    EXPECT_EQ(files_in(dir.path()).size(), std::size(cases) - (jpeg ? 0 : 3));
 }
 
-TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
-    qt_test::application();
+// A suffix that names no format of Save As is told, and Save As opens again
+// with the name as typed.
+TEST_F(QtWindow, SaveRefusesAnUnknownSuffixAndAsksAgainWithTheName) {
     TempDir dir;
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(superzoom_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+    QString message, name_asked_again;
+    qt_test::when_modal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        qt_test::when_modal<QMessageBox>([&](QMessageBox* box) {
+            message = box->text();
+            box->accept();
+            qt_test::when_modal<QFileDialog>([&](QFileDialog* again) {
+                name_asked_again = again->findChild<QLineEdit*>("fileNameEdit")->text();
+                again->reject();
+            });
+        });
+        answer_save_as(dialog, "drawing.xyz", nullptr);
+    });
+    qt_test::find_item(platform, "&Save...", true)->trigger();
+    ASSERT_TRUE(qt_test::pump_until([&] { return !name_asked_again.isEmpty(); }));
+    for (const char* named : {"\".xyz\"", ".bmp", ".png", ".jpg"})
+        EXPECT_TRUE(message.contains(named)) << named << " in " << message.toStdString();
+    EXPECT_EQ(name_asked_again, "drawing.xyz");
+    ASSERT_TRUE(qt_test::pump_until([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(files_in(dir.path()).empty());
+}
+
+// The user's Qt settings as a file's text; nothing when there is no such file.
+std::optional<std::string> users_qt_settings() {
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const std::filesystem::path file = (config.isEmpty() ? std::filesystem::path(qgetenv("HOME").toStdString()) / ".config"
+                                                         : std::filesystem::path(config.toStdString())) /
+                                       "QtProject.conf";
+    if (!std::filesystem::exists(file)) return std::nullopt;
+    return head_of(file, std::filesystem::file_size(file));
+}
+
+// Save As keeps no history or last folder in the user's Qt settings.
+TEST_F(QtWindow, SaveAsWritesNothingIntoTheUsersSettings) {
+    TempDir dir;
+    const std::optional<std::string> before = users_qt_settings();
+    qt_test::when_modal<QFileDialog>([&dir](QFileDialog* dialog) {
+        dialog->setDirectory(QString::fromStdString(dir.path().string()));
+        answer_save_as(dialog, "kept.png", nullptr);
+    });
+    qt_test::find_item(platform, "&Save...", true)->trigger();
+    ASSERT_TRUE(qt_test::pump_until(
+        [&] { return std::filesystem::exists(dir.path() / "kept.png") && !QApplication::activeModalWidget(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(users_qt_settings(), before);
+}
+
+TEST_F(QtWindow, PrintCommandWritesThePictureToPdf) {
+    TempDir dir;
+    ASSERT_TRUE(use_canvas(superzoom_canvas));
     const auto pdf = dir.path() / "graph.pdf";
     platform.printer().setOutputFormat(QPrinter::PdfFormat);
     platform.printer().setOutputFileName(QString::fromStdString(pdf.string()));
@@ -223,24 +300,32 @@ TEST(QtWindow, PrintCommandWritesThePictureToPdf) {
     EXPECT_EQ(head_of(pdf, 4), "%PDF");
 }
 
-TEST(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(small_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+// Printing to a file offers the directory the program runs in, not the user's home.
+TEST_F(QtWindow, PrintToAFileOffersTheProgramsDirectory) {
+    TempDir dir;  // the program's directory, outside the home
+    QString offered;
+    qt_test::when_modal<QPrintDialog>([&offered](QPrintDialog* dialog) {
+        if (auto* file = dialog->findChild<QLineEdit*>("filename")) offered = file->text();
+        dialog->reject();
+    });
+    static_cast<Platform&>(platform).click_menu_item(MenuCommand::print);
+    ASSERT_TRUE(qt_test::pump_until([&] { return !offered.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(QFileInfo(offered).absolutePath().toStdString(),
+              std::filesystem::canonical(std::filesystem::current_path()).string())
+        << offered.toStdString();
+}
+
+TEST_F(QtWindow, CopyPutsTheCanvasOnTheClipboard) {
+    ASSERT_TRUE(use_canvas(small_canvas));
     choose_on_gui(platform, "&Copy\tCtrl+Ins");
     ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_canvas));
 }
 
-// Every shortcut a menu shows is the key of its item: Ctrl+Insert copies.
-TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
-    qt_test::application();
-    QtPlatform platform;
-    Platform& p = platform;
-    WindowConfig config = plot_config(small_zoomed_canvas);
-    ASSERT_TRUE(p.set_window_config(config));
+// Every shortcut a menu shows is the key of its item: Ctrl+Insert copies, and
+// so do the platform's other copy keys.
+TEST_F(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
+    ASSERT_TRUE(use_canvas(small_zoomed_canvas));
     for (QAction* title : platform.frame().menuBar()->actions())
         for (QAction* item : title->menu()->actions()) {
             const QString text = item->text();
@@ -250,18 +335,29 @@ TEST(QtWindow, ShownShortcutsAreTheKeysOfTheirItems) {
     platform.frame().show();
     platform.frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&platform.frame()));
-    QGuiApplication::clipboard()->clear();
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
-    QTest::keyClick(target, Qt::Key_Insert, Qt::ControlModifier);
-    ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_zoomed_canvas));
+    // The platform's own bar keeps Ctrl+C for Exit; the program's bar has no Exit,
+    // and there Ctrl+Insert copies, and so does every other copy key of the
+    // platform (Ctrl+C among them).
+    EXPECT_EQ(qt_test::find_item(platform, "E&xit\tCtrl+C")->shortcuts(), QList{QKeySequence(Qt::CTRL | Qt::Key_C)});
+    p.delete_menu_item(file_menu, 3);
+    ASSERT_EQ(qt_test::find_item(platform, "E&xit\tCtrl+C"), nullptr);
+    QList<QKeySequence> copy_keys = QKeySequence::keyBindings(QKeySequence::Copy);
+    ASSERT_TRUE(copy_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Insert)));
+    ASSERT_TRUE(copy_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_C)));
+    for (const QKeySequence& key : copy_keys) {
+        QGuiApplication::clipboard()->clear();
+        ASSERT_TRUE(QGuiApplication::clipboard()->image().isNull());
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &platform.frame();
+        QTest::keySequence(target, key);
+        ASSERT_TRUE(qt_test::pump_until([] { return !QGuiApplication::clipboard()->image().isNull(); }))
+            << key.toString().toStdString();
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), qsize(small_zoomed_canvas));
+    }
 }
 
 // The graphics window's title bar holds its minimise and maximise buttons and
 // no close box (it cannot be closed on its own).
-TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
-    qt_test::application();
-    QtPlatform platform;
+TEST_F(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
     platform.frame().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&platform.frame()));
     QMdiSubWindow* child = platform.frame().child_window();
@@ -285,6 +381,54 @@ TEST(QtWindow, PlotWindowShowsOnlyTitleBarButtonsThatAct) {
     // A close request for it is refused, as before.
     EXPECT_FALSE(child->close());
     EXPECT_TRUE(child->isVisible());
+}
+
+// After the frame or the graphics window changes size, the graphics window's
+// title bar buttons lie inside the frame's area, and its scroll bars reach the
+// whole canvas.
+TEST_F(QtWindow, PlotWindowStaysInsideTheFrameArea) {
+    ASSERT_TRUE(use_canvas(superzoom_canvas));
+    FrameWindow& frame = platform.frame();
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QMdiSubWindow* child = frame.child_window();
+    QWidget* area = frame.mdi_area()->viewport();
+    auto check = [&](const char* after) {
+        QTest::qWait(20);
+        if (child->isMaximized()) return;
+        const QRect inside = child->geometry();
+        EXPECT_TRUE(area->rect().contains(inside)) << after << ": the window at " << inside.x() << "," << inside.y()
+                                                   << " " << inside.width() << "x" << inside.height() << " in "
+                                                   << area->width() << "x" << area->height();
+        // Every part of the canvas can be scrolled to.
+        const QScrollArea* scroll = frame.scroll_area();
+        EXPECT_GE(scroll->horizontalScrollBar()->maximum(), superzoom_canvas.width - scroll->viewport()->width())
+            << after;
+        EXPECT_GE(scroll->verticalScrollBar()->maximum(), superzoom_canvas.height - scroll->viewport()->height())
+            << after;
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+    } steps[] = {
+        {"a large frame", [&] { frame.resize(1100, 850); }},
+        {"the window made large", [&] { child->setGeometry(20, 10, 1000, 750); }},
+        {"the frame made small", [&] { frame.resize(600, 450); }},
+        {"the window maximised", [&] { child->showMaximized(); }},
+        {"the frame made large", [&] { frame.resize(1100, 850); }},
+        {"the window restored", [&] { child->showNormal(); }},
+        {"the window made large at a large frame", [&] { child->setGeometry(20, 10, 1000, 750); }},
+        {"the window maximised again", [&] { child->showMaximized(); }},
+        {"the frame made small while maximised", [&] { frame.resize(640, 480); }},
+        {"the window restored to its large size", [&] { child->showNormal(); }},
+        {"the frame maximised", [&] { frame.showMaximized(); }},
+        {"the window made large again", [&] { child->setGeometry(0, 0, frame.mdi_area()->width(), frame.mdi_area()->height()); }},
+        {"the frame restored", [&] { frame.showNormal(); frame.resize(500, 400); }},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        check(step.step);
+    }
 }
 
 // --- the two threads ------------------------------------------------------------------
@@ -358,6 +502,33 @@ TEST(QtProgram, PauseInAnActionKeepsTheLoopButStartsNoSecondAction) {
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"first starts", "second chosen", "first ends", "second runs"}));
+}
+
+// A choice that waits while the program's own code runs is dropped when that
+// code ends instead of sleeping: what the item would act on ended with the program.
+TEST(QtProgram, NoMenuActionRunsOnceTheProgramHasReturned) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<bool> added{false}, go{false}, program_alive{true}, ran_after_the_end{false};
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!added || go) return;
+        qt_test::find_item(platform, "&Act", true)->trigger();
+        go = true;
+        // The window is slow to take the choice up: the program returns meanwhile.
+        while (program_alive) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    });
+    user.start(2);
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        p.append_menu_item(default_menu::view, "&Act", [&](bool) { ran_after_the_end = !program_alive; });
+        added = true;
+        while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        program_alive = false;
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(ran_after_the_end);
 }
 
 TEST(QtProgram, RuntimeFileErrorShowsTheFileAndEndsNonZero) {
