@@ -45,11 +45,18 @@ QtPlatform::QtPlatform()
     canvas_.resize(default_width_, default_height_);
     config_.x_pixels = static_cast<std::int16_t>(default_width_);
     config_.y_pixels = static_cast<std::int16_t>(default_height_);
-    frame_ = std::make_unique<FrameWindow>(
-        canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
     menus_ = MenuModel::platform_default(default_actions());
-    menus_changed();
-    frame_->canvas_resized();
+}
+
+FrameWindow& QtPlatform::frame() {
+    if (!frame_) {
+        frame_ = std::make_unique<FrameWindow>(
+            canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
+        shown_menus_ = menus_;
+        frame().rebuild_menu_bar(shown_menus_);
+        frame().canvas_resized();
+    }
+    return *frame_;
 }
 
 DefaultMenuActions QtPlatform::default_actions() {
@@ -60,14 +67,14 @@ DefaultMenuActions QtPlatform::default_actions() {
     a.select_all = [this](bool) { copy_canvas(); };
     a.copy = [this](bool) { copy_canvas(); };
     a.pause = menu_command_pause();
-    a.tile = [this](bool) { frame_->tile(); };
-    a.cascade = [this](bool) { frame_->mdi_area()->cascadeSubWindows(); };
+    a.tile = [this](bool) { frame().tile(); };
+    a.cascade = [this](bool) { frame().mdi_area()->cascadeSubWindows(); };
     return a;
 }
 
 // --- graphics window ---------------------------------------------------------------
 
-void QtPlatform::canvas_changed() { frame_->canvas_changed(); }
+void QtPlatform::canvas_changed() { frame().canvas_changed(); }
 
 bool QtPlatform::set_window_config(WindowConfig& config) {
     return on_gui([&] {
@@ -82,8 +89,8 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
         complete_window_config(config, width, height);
         config_ = config;
         canvas_.resize(width, height);
-        frame_->set_child_title(child_title(config.title));
-        frame_->canvas_resized();
+        frame().set_child_title(child_title(config.title));
+        frame().canvas_resized();
         return true;
     });
 }
@@ -151,10 +158,10 @@ void QtPlatform::set_text_rotation(int tenths_of_degree) {
 // --- menus -------------------------------------------------------------------------
 
 void QtPlatform::menus_changed() {
-    now_or_once_later(menu_rebuild_pending_, [this] {
-        shown_menus_ = menus_;
-        frame_->rebuild_menu_bar(shown_menus_);
-    });
+    menu_rebuild_pending_ = carried_call_;
+    if (menu_rebuild_pending_) return;
+    shown_menus_ = menus_;
+    frame().rebuild_menu_bar(shown_menus_);
 }
 
 void QtPlatform::delete_menu_item(int menu, int item) {
@@ -184,8 +191,8 @@ void QtPlatform::set_menu_item_flags(int menu, int item, int flags) {
 void QtPlatform::click_menu_item(MenuCommand command) {
     on_gui([&] {
         switch (command) {
-            case MenuCommand::tile: frame_->tile(); break;
-            case MenuCommand::status_bar: frame_->toggle_status_bar(); break;
+            case MenuCommand::tile: frame().tile(); break;
+            case MenuCommand::status_bar: frame().toggle_status_bar(); break;
             // Queued: the print dialog opens after the running action has returned.
             case MenuCommand::print: request_action([this](bool) { print_canvas(); }); break;
         }
@@ -216,10 +223,10 @@ FrameRect QtPlatform::get_frame_size(bool maximum) {
     return on_gui([&] {
         QRect r;
         if (maximum) {
-            const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
+            const QScreen* screen = frame().screen() ? frame().screen() : QGuiApplication::primaryScreen();
             r = screen ? screen->availableGeometry() : QRect(0, 0, initial_frame_width, initial_frame_height);
         } else {
-            r = frame_->frameGeometry();
+            r = frame().frameGeometry();
         }
         return FrameRect{r.x(), r.y(), r.width(), r.height()};
     });
@@ -227,19 +234,19 @@ FrameRect QtPlatform::get_frame_size(bool maximum) {
 
 void QtPlatform::set_frame_size(const FrameRect& rect) {
     on_gui([&] {
-        frame_->setWindowState(frame_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        const QRect outer = frame_->frameGeometry(), inner = frame_->geometry();
+        frame().setWindowState(frame().windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        const QRect outer = frame().frameGeometry(), inner = frame().geometry();
         const int left = inner.left() - outer.left(), top = inner.top() - outer.top();
         const int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
-        frame_->setGeometry(rect.x + left, rect.y + top, std::max(1, rect.width - left - right),
+        frame().setGeometry(rect.x + left, rect.y + top, std::max(1, rect.width - left - right),
                             std::max(1, rect.height - top - bottom));
     });
 }
 
 void QtPlatform::maximize_frame() {
     on_gui([&] {
-        if (frame_->isVisible()) frame_->showMaximized();
-        else frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);
+        if (frame().isVisible()) frame().showMaximized();
+        else frame().setWindowState(frame().windowState() | Qt::WindowMaximized);
     });
 }
 
@@ -254,7 +261,7 @@ int QtPlatform::show_message_box(std::string_view text, std::string_view caption
         end_action_if_closed();
         const bool yes_no = type == MessageBoxType::yes_no_exclamation;
         QMessageBox box(QMessageBox::Warning, latin1(caption), latin1(text),
-                        yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, frame_.get());
+                        yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, &frame());
         box.setTextFormat(Qt::PlainText);
         box.exec();
         if (!yes_no) return message_box_ok;
@@ -267,7 +274,7 @@ bool QtPlatform::dialog_init(int template_id) {
         dialog_.reset();
         const DialogTemplate* t = find_dialog_template(template_id);
         if (!t) return false;
-        dialog_ = std::make_unique<TemplateDialog>(*t, frame_.get());
+        dialog_ = std::make_unique<TemplateDialog>(*t, &frame());
         return true;
     });
 }

@@ -19,6 +19,11 @@ namespace {
 
 // How often the GUI thread looks again while it waits for the program thread to finish.
 constexpr int finish_wait_ms = 20;
+// How long the GUI thread, having run a call of the program thread, waits for
+// the next one before it goes back to its window, and the longest it serves
+// calls in a row.
+constexpr int serve_linger_ms = 10;
+constexpr int serve_bound_ms = 50;
 
 // The message of a run-time file error: what failed, the file, and the
 // system's reason when there is one.
@@ -103,59 +108,79 @@ QtPlatform::~QtPlatform() {
 
 // --- hand-offs -------------------------------------------------------------------
 
+void QtPlatform::post_to_gui(std::function<void()> work) {
+    QMetaObject::invokeMethod(&gui_queue_, std::move(work), Qt::QueuedConnection);
+}
+
 void QtPlatform::carry_to_gui(const std::function<void()>& call) {
+    CarriedCall carried{&call, CarriedCall::State::waiting, nullptr};
     {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || !paused_; });
         if (phase_ == ProgramPhase::stopping) throw ProgramStopped{};
+        carried_ = &carried;
+        // One hand-off serves a whole run of calls: the GUI thread may already be waiting for this one.
+        if (!serving_ && !serve_posted_) {
+            serve_posted_ = true;
+            post_to_gui([this] { serve_program_calls(); });
+        }
+        changed_.notify_all();
+        changed_.wait(lock, [&] {
+            return carried.state == CarriedCall::State::done ||
+                   (carried.state == CarriedCall::State::waiting && phase_ == ProgramPhase::stopping);
+        });
+        carried_ = nullptr;
+        // The program ended before the GUI thread took the call.
+        if (carried.state != CarriedCall::State::done) throw ProgramStopped{};
     }
-    std::exception_ptr error;
-    bool stopped = false;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&] {
-            {
-                std::lock_guard lock(mutex_);
-                if (phase_ == ProgramPhase::stopping) {
-                    stopped = true;
-                    return;
-                }
-            }
-            carried_call_ = true;
-            try {
-                call();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            carried_call_ = false;
-        },
-        Qt::BlockingQueuedConnection);
-    if (stopped) throw ProgramStopped{};
-    if (error) std::rethrow_exception(error);
+    if (carried.error) std::rethrow_exception(carried.error);
 }
 
-void QtPlatform::now_or_once_later(bool& pending, std::function<void()> work) {
-    if (!carried_call_) {
-        pending = false;
-        work();
-        return;
+void QtPlatform::serve_program_calls() {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point bound = clock::now() + std::chrono::milliseconds(serve_bound_ms);
+    std::unique_lock lock(mutex_);
+    serve_posted_ = false;
+    serving_ = true;
+    for (;;) {
+        auto call_waits = [&] { return carried_ && carried_->state == CarriedCall::State::waiting; };
+        // The next call usually follows at once; the wait ends early when the program
+        // thread sleeps, is held by the user's Pause or ends.
+        changed_.wait_for(lock, std::chrono::milliseconds(serve_linger_ms),
+                          [&] { return call_waits() || phase_ != ProgramPhase::busy || paused_; });
+        // After the end of the program, the call waits for the loop to stop it.
+        if (!call_waits() || phase_ == ProgramPhase::stopping || loop_ending_) break;
+        if (clock::now() >= bound) {
+            // The window gets its turn, then the calls go on.
+            serve_posted_ = true;
+            post_to_gui([this] { serve_program_calls(); });
+            break;
+        }
+        CarriedCall& carried = *carried_;
+        carried.state = CarriedCall::State::running;
+        lock.unlock();
+        carried_call_ = true;
+        try {
+            (*carried.call)();
+        } catch (...) {
+            carried.error = std::current_exception();
+        }
+        carried_call_ = false;
+        lock.lock();
+        carried.state = CarriedCall::State::done;
+        changed_.notify_all();
     }
-    if (pending) return;
-    pending = true;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&pending, work = std::move(work)] {
-            if (!pending) return;
-            pending = false;
-            work();
-        },
-        Qt::QueuedConnection);
+    serving_ = false;
+    lock.unlock();
+    // The calls' changes to the menus show in one new bar.
+    if (menu_rebuild_pending_) menus_changed();
 }
 
 // --- the program thread -------------------------------------------------------------
 
 int QtPlatform::run(std::function<void(Platform&)> entry) {
     program_ended_ = false;
+    loop_ending_ = false;
     close_pending_ = false;
     exit_status_ = 0;
     {
@@ -163,8 +188,8 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
         phase_ = ProgramPhase::busy;
         pending_.clear();
     }
-    frame_->show();
     program_thread_ = std::thread([this, entry = std::move(entry)] { program_main(entry); });
+    frame().show();
     running_ = true;
     QCoreApplication::exec();
     running_ = false;
@@ -187,13 +212,13 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
     program_thread_.join();
     QCoreApplication::sendPostedEvents();
     dialog_.reset();
-    frame_->hide();
+    frame().hide();
     return exit_status_;
 }
 
 void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
     auto post_end = [this](int status) {
-        QMetaObject::invokeMethod(frame_.get(), [this, status] { end_program(status); }, Qt::QueuedConnection);
+        post_to_gui([this, status] { end_program(status); });
     };
     try {
         entry(*this);
@@ -215,7 +240,7 @@ void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
     }
     changed_.notify_all();
     // Wakes the GUI thread if it waits for this thread to finish.
-    QMetaObject::invokeMethod(frame_.get(), [] {}, Qt::QueuedConnection);
+    post_to_gui([] {});
 }
 
 // --- pauses ---------------------------------------------------------------------------
@@ -225,8 +250,9 @@ void QtPlatform::program_sleep(int milliseconds) {
     auto stopping = [&] { return phase_ == ProgramPhase::stopping; };
     if (stopping()) throw ProgramStopped{};
     phase_ = ProgramPhase::idle;
-    if (!pending_.empty())
-        QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
+    // The GUI thread, if it waits for a further call, goes back to its window.
+    changed_.notify_all();
+    if (!pending_.empty()) post_to_gui([this] { run_pending_actions(); });
     changed_.wait_for(lock, std::chrono::milliseconds(std::max(0, milliseconds)), stopping);
     // A menu action that runs now has the program to itself until it returns.
     changed_.wait(lock, [&] { return stopping() || (!action_running_ && !paused_); });
@@ -272,7 +298,7 @@ void QtPlatform::request_action(MenuAction action) {
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(action));
     }
-    QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
+    post_to_gui([this] { run_pending_actions(); });
 }
 
 void QtPlatform::run_pending_actions() {
@@ -295,7 +321,7 @@ void QtPlatform::run_pending_actions() {
         changed_.notify_all();
         if (close_pending_) {
             close_pending_ = false;
-            frame_->close();
+            frame().close();
         }
     }
 }
@@ -313,7 +339,7 @@ void QtPlatform::run_action(const MenuAction& action) {
 }
 
 void QtPlatform::show_runtime_error(const std::string& text) {
-    show_notice(QMessageBox::Critical, QStringLiteral("Curvola"), latin1(text), frame_.get());
+    show_notice(QMessageBox::Critical, QStringLiteral("Curvola"), latin1(text), &frame());
 }
 
 // --- the end ------------------------------------------------------------------------
@@ -327,7 +353,12 @@ void QtPlatform::end_program(int status) {
         pending_.clear();
     }
     // Any other exit mode keeps the window until the user closes it.
-    if (running_ && exit_mode_ == exit_mode_no_persist) QCoreApplication::exit(status);
+    if (running_ && exit_mode_ == exit_mode_no_persist) end_loop(status);
+}
+
+void QtPlatform::end_loop(int status) {
+    loop_ending_ = true;
+    QCoreApplication::exit(status);
 }
 
 bool QtPlatform::close_requested() {
@@ -345,7 +376,7 @@ bool QtPlatform::close_requested() {
         program_ended_ = true;
         exit_status_ = 0;
     }
-    if (running_) QCoreApplication::exit(exit_status_);
+    if (running_) end_loop(exit_status_);
     return true;
 }
 
