@@ -76,6 +76,10 @@ DefaultMenuActions QtPlatform::default_actions() {
 
 void QtPlatform::canvas_changed() { frame().canvas_changed(); }
 
+bool QtPlatform::showing_blank_background() const {
+    return canvas_.blank() && canvas_.blank_rgb() == canvas_.background_rgb();
+}
+
 bool QtPlatform::set_window_config(WindowConfig& config) {
     return on_gui([&] {
         const int width = config.x_pixels == -1 ? default_width_ : config.x_pixels;
@@ -88,9 +92,13 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
         }
         complete_window_config(config, width, height);
         config_ = config;
+        const bool same_size = width == canvas_.width() && height == canvas_.height();
+        const bool showed_blank = showing_blank_background();
         canvas_.resize(width, height);
         frame().set_child_title(child_title(config.title));
-        frame().canvas_resized();
+        // A blank canvas that stays as it was needs no repaint.
+        if (!same_size) frame().canvas_resized();
+        else if (!showed_blank) canvas_changed();
         return true;
     });
 }
@@ -104,7 +112,11 @@ void QtPlatform::set_background_rgb(std::uint32_t rgb) {
 }
 
 void QtPlatform::clear_screen() {
-    draw([](Canvas& c) { c.clear(); });
+    on_gui([&] {
+        const bool showed_blank = showing_blank_background();
+        canvas_.clear();
+        if (!showed_blank) canvas_changed();
+    });
 }
 
 void QtPlatform::remap_palette_rgb(int index, std::uint32_t rgb) {

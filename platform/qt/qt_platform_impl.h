@@ -147,6 +147,8 @@ private:
     // of calls is over: start-up changes the menus some twenty times in a row.
     void menus_changed();
     void canvas_changed();
+    // The canvas is blank in the colour that clearing it gives.
+    bool showing_blank_background() const;
     // Runs `draw(canvas_)` on the GUI thread and has the window show the change.
     template <class F>
     void draw(F&& draw);
