@@ -34,22 +34,33 @@ QString child_title(const std::string& title) {
 
 QtPlatform::QtPlatform()
     : gui_thread_(std::this_thread::get_id()), canvas_(min_canvas_width, min_canvas_height) {
-    // Numbers are never read or written in the user's locale.
+    // White from the start: the window shows no black canvas before the program clears it.
+    canvas_.set_background_rgb(0xFFFFFF);
+    menus_ = MenuModel::platform_default(default_actions());
+    if (QCoreApplication::instance()) attach_to_application();
+}
+
+void QtPlatform::attach_to_application() {
+    if (attached_) return;
+    // Numbers are never read or written in the user's locale, which the application object sets.
     std::setlocale(LC_NUMERIC, "C");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         default_width_ = std::clamp(screen->size().width(), min_canvas_width, max_canvas_width);
         default_height_ = std::clamp(screen->size().height(), min_canvas_height, max_canvas_height);
     }
-    // White from the start: the window shows no black canvas before the program clears it.
-    canvas_.set_background_rgb(0xFFFFFF);
     canvas_.resize(default_width_, default_height_);
     config_.x_pixels = static_cast<std::int16_t>(default_width_);
     config_.y_pixels = static_cast<std::int16_t>(default_height_);
-    menus_ = MenuModel::platform_default(default_actions());
+    {
+        std::lock_guard lock(mutex_);
+        attached_ = true;
+    }
+    changed_.notify_all();
 }
 
 FrameWindow& QtPlatform::frame() {
     if (!frame_) {
+        attach_to_application();
         frame_ = std::make_unique<FrameWindow>(
             canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
         shown_menus_ = menus_;

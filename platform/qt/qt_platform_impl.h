@@ -28,16 +28,22 @@ class RuntimeFileError;
 
 class QtPlatform : public Platform {
 public:
-    // Needs the application object. The frame is built at its first use on
-    // the GUI thread, or by run() once the program thread has been started.
+    // Made on the GUI thread, before or after the application object. The
+    // frame is built at its first use, or by run() once the program thread
+    // has been started.
     QtPlatform();
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // Starts `entry` on the program thread, shows the frame and runs the event
-    // loop until the program ends; returns the exit status. The program's first
-    // steps, which need no window, overlap the building of the frame.
+    // Starts `entry` on the program thread; needs no application object. Its
+    // calls into the window wait until run() has one.
+    void start(std::function<void(Platform&)> entry);
+    // Needs the application object: shows the frame and runs the event loop
+    // until the program that start() began ends; returns the exit status.
+    int run();
+    // Both: the program's first steps, which need no window, overlap the
+    // building of the frame.
     int run(std::function<void(Platform&)> entry);
 
     // On the GUI thread only.
@@ -124,6 +130,10 @@ private:
     void serve_program_calls();
     void post_to_gui(std::function<void()> work);
 
+    // What needs the application object: the numeric locale, the screen's size.
+    void attach_to_application();
+    // On the program thread: waits until the GUI thread can take work; false if the program stops first.
+    bool gui_ready();
     void program_main(const std::function<void(Platform&)>& entry);
     void program_sleep(int milliseconds);
     void gui_sleep(int milliseconds);
@@ -185,6 +195,7 @@ private:
     CarriedCall* carried_ = nullptr;  // the call the program thread waits for
     bool serving_ = false;            // the GUI thread is in serve_program_calls
     bool serve_posted_ = false;
+    bool attached_ = false;  // attach_to_application has run
     ProgramPhase phase_ = ProgramPhase::finished;
     bool action_running_ = false;
     bool paused_ = false;  // the user's Pause holds the program thread

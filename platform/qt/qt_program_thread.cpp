@@ -95,7 +95,7 @@ QtPlatform::~QtPlatform() {
     }
     changed_.notify_all();
     // A program thread still running here waits only for the GUI thread.
-    while (program_thread_.joinable()) {
+    while (program_thread_.joinable() && QCoreApplication::instance()) {
         {
             std::lock_guard lock(mutex_);
             if (phase_ == ProgramPhase::finished) break;
@@ -116,7 +116,7 @@ void QtPlatform::carry_to_gui(const std::function<void()>& call) {
     CarriedCall carried{&call, CarriedCall::State::waiting, nullptr};
     {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || !paused_; });
+        changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || (attached_ && !paused_); });
         if (phase_ == ProgramPhase::stopping) throw ProgramStopped{};
         carried_ = &carried;
         // One hand-off serves a whole run of calls: the GUI thread may already be waiting for this one.
@@ -179,6 +179,11 @@ void QtPlatform::serve_program_calls() {
 // --- the program thread -------------------------------------------------------------
 
 int QtPlatform::run(std::function<void(Platform&)> entry) {
+    start(std::move(entry));
+    return run();
+}
+
+void QtPlatform::start(std::function<void(Platform&)> entry) {
     program_ended_ = false;
     loop_ending_ = false;
     close_pending_ = false;
@@ -189,6 +194,10 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
         pending_.clear();
     }
     program_thread_ = std::thread([this, entry = std::move(entry)] { program_main(entry); });
+}
+
+int QtPlatform::run() {
+    attach_to_application();
     frame().show();
     running_ = true;
     QCoreApplication::exec();
@@ -216,9 +225,16 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
     return exit_status_;
 }
 
+bool QtPlatform::gui_ready() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || attached_; });
+    return attached_;
+}
+
 void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
+    // Work for the GUI thread waits until there is an event loop to take it.
     auto post_end = [this](int status) {
-        post_to_gui([this, status] { end_program(status); });
+        if (gui_ready()) post_to_gui([this, status] { end_program(status); });
     };
     try {
         entry(*this);
@@ -234,13 +250,15 @@ void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
         }
         post_end(ending.status);
     }
+    bool attached = false;
     {
         std::lock_guard lock(mutex_);
         phase_ = ProgramPhase::finished;
+        attached = attached_;
     }
     changed_.notify_all();
     // Wakes the GUI thread if it waits for this thread to finish.
-    post_to_gui([] {});
+    if (attached) post_to_gui([] {});
 }
 
 // --- pauses ---------------------------------------------------------------------------
