@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -346,6 +347,53 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
     ASSERT_FALSE(white_shares.empty()) << "the start-up pauses were not seen";
     for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
 }
+
+struct StartUpPauseCase {
+    const char* name;
+    bool second;  // the pause after the canvas is configured, else the one before
+};
+
+class CloseDuringStartUp : public testing::TestWithParam<StartUpPauseCase> {};
+
+// A close in either pause of start-up ends the program in that pause: the
+// steps after it never run, so the canvas stays as it was, the menus stay
+// the platform's and no point file is created.
+TEST_P(CloseDuringStartUp, EndsTheProgramInThePause) {
+    const StartUpPauseCase& c = GetParam();
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    std::string bar_at_close, configured_title;
+    bool closed = false;
+    const int status = qt_test::run_journey(
+        platform,
+        [](Platform& p) {
+            Viewer viewer(p);
+            viewer.viewer_main();
+        },
+        [&] {
+            if (closed) return;
+            FrameWindow& frame = platform.frame();
+            // The canvas is configured between the two pauses, and titles the graphics window.
+            const bool configured = frame.child_window()->windowTitle() == "PLOT";
+            if (configured != c.second) return;
+            closed = true;
+            bar_at_close = qt_test::describe(*frame.menuBar());
+            configured_title = frame.child_window()->windowTitle().toStdString();
+            close_as_the_window_manager_does(frame);
+        },
+        [&] { return std::string(closed ? "closed" : "waiting for the pause"); }, {.step_ms = 2, .stall_ms = 30000});
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(platform.frame().child_window()->windowTitle().toStdString(), configured_title);
+    EXPECT_EQ(qt_test::describe(*platform.frame().menuBar()), bar_at_close);
+    EXPECT_NE(bar_at_close, qt_test::start_up_bar);
+    EXPECT_TRUE(files_in(dir.path()).empty()) << "start-up went on to read the point files";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, CloseDuringStartUp,
+                         testing::Values(StartUpPauseCase{"First", false}, StartUpPauseCase{"Second", true}),
+                         [](const testing::TestParamInfo<StartUpPauseCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace curvola
