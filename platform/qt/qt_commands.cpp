@@ -14,7 +14,7 @@
 namespace curvola {
 
 void QtPlatform::report_failure(const QString& text) {
-    show_notice(QMessageBox::Warning, QStringLiteral("Attention"), text, &frame());
+    show_notice(QMessageBox::Warning, QStringLiteral("Attention"), text, frame_.get());
 }
 
 QPrinter& QtPlatform::printer() {
@@ -23,7 +23,7 @@ QPrinter& QtPlatform::printer() {
 }
 
 void QtPlatform::print_canvas() {
-    QPrintDialog dialog(&printer(), &frame());
+    QPrintDialog dialog(&printer(), frame_.get());
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter;
     if (!painter.begin(&printer())) {
@@ -41,7 +41,7 @@ void QtPlatform::print_canvas() {
 }
 
 void QtPlatform::save_canvas() {
-    QFileDialog dialog(&frame(), QStringLiteral("Save As"));
+    QFileDialog dialog(frame_.get(), QStringLiteral("Save As"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(

@@ -51,23 +51,15 @@ void QtPlatform::attach_to_application() {
     canvas_.resize(default_width_, default_height_);
     config_.x_pixels = static_cast<std::int16_t>(default_width_);
     config_.y_pixels = static_cast<std::int16_t>(default_height_);
+    frame_ = std::make_unique<FrameWindow>(
+        canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
+    menus_changed();
+    frame_->canvas_resized();
     {
         std::lock_guard lock(mutex_);
         attached_ = true;
     }
     changed_.notify_all();
-}
-
-FrameWindow& QtPlatform::frame() {
-    if (!frame_) {
-        attach_to_application();
-        frame_ = std::make_unique<FrameWindow>(
-            canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
-        shown_menus_ = menus_;
-        frame().rebuild_menu_bar(shown_menus_);
-        frame().canvas_resized();
-    }
-    return *frame_;
 }
 
 DefaultMenuActions QtPlatform::default_actions() {
@@ -78,14 +70,14 @@ DefaultMenuActions QtPlatform::default_actions() {
     a.select_all = [this](bool) { copy_canvas(); };
     a.copy = [this](bool) { copy_canvas(); };
     a.pause = menu_command_pause();
-    a.tile = [this](bool) { frame().tile(); };
-    a.cascade = [this](bool) { frame().mdi_area()->cascadeSubWindows(); };
+    a.tile = [this](bool) { frame_->tile(); };
+    a.cascade = [this](bool) { frame_->mdi_area()->cascadeSubWindows(); };
     return a;
 }
 
 // --- graphics window ---------------------------------------------------------------
 
-void QtPlatform::canvas_changed() { frame().canvas_changed(); }
+void QtPlatform::canvas_changed() { frame_->canvas_changed(); }
 
 bool QtPlatform::showing_blank_background() const {
     return canvas_.blank() && canvas_.blank_rgb() == canvas_.background_rgb();
@@ -106,9 +98,9 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
         const bool same_size = width == canvas_.width() && height == canvas_.height();
         const bool showed_blank = showing_blank_background();
         canvas_.resize(width, height);
-        frame().set_child_title(child_title(config.title));
+        frame_->set_child_title(child_title(config.title));
         // A blank canvas that stays as it was needs no repaint.
-        if (!same_size) frame().canvas_resized();
+        if (!same_size) frame_->canvas_resized();
         else if (!showed_blank) canvas_changed();
         return true;
     });
@@ -184,7 +176,7 @@ void QtPlatform::menus_changed() {
     menu_rebuild_pending_ = carried_call_;
     if (menu_rebuild_pending_) return;
     shown_menus_ = menus_;
-    frame().rebuild_menu_bar(shown_menus_);
+    frame_->rebuild_menu_bar(shown_menus_);
 }
 
 void QtPlatform::delete_menu_item(int menu, int item) {
@@ -214,8 +206,8 @@ void QtPlatform::set_menu_item_flags(int menu, int item, int flags) {
 void QtPlatform::click_menu_item(MenuCommand command) {
     on_gui([&] {
         switch (command) {
-            case MenuCommand::tile: frame().tile(); break;
-            case MenuCommand::status_bar: frame().toggle_status_bar(); break;
+            case MenuCommand::tile: frame_->tile(); break;
+            case MenuCommand::status_bar: frame_->toggle_status_bar(); break;
             // Queued: the print dialog opens after the running action has returned.
             case MenuCommand::print: request_action([this](bool) { print_canvas(); }); break;
         }
@@ -246,10 +238,10 @@ FrameRect QtPlatform::get_frame_size(bool maximum) {
     return on_gui([&] {
         QRect r;
         if (maximum) {
-            const QScreen* screen = frame().screen() ? frame().screen() : QGuiApplication::primaryScreen();
+            const QScreen* screen = frame_->screen() ? frame_->screen() : QGuiApplication::primaryScreen();
             r = screen ? screen->availableGeometry() : QRect(0, 0, initial_frame_width, initial_frame_height);
         } else {
-            r = frame().frameGeometry();
+            r = frame_->frameGeometry();
         }
         return FrameRect{r.x(), r.y(), r.width(), r.height()};
     });
@@ -257,19 +249,19 @@ FrameRect QtPlatform::get_frame_size(bool maximum) {
 
 void QtPlatform::set_frame_size(const FrameRect& rect) {
     on_gui([&] {
-        frame().setWindowState(frame().windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        const QRect outer = frame().frameGeometry(), inner = frame().geometry();
+        frame_->setWindowState(frame_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        const QRect outer = frame_->frameGeometry(), inner = frame_->geometry();
         const int left = inner.left() - outer.left(), top = inner.top() - outer.top();
         const int right = outer.right() - inner.right(), bottom = outer.bottom() - inner.bottom();
-        frame().setGeometry(rect.x + left, rect.y + top, std::max(1, rect.width - left - right),
+        frame_->setGeometry(rect.x + left, rect.y + top, std::max(1, rect.width - left - right),
                             std::max(1, rect.height - top - bottom));
     });
 }
 
 void QtPlatform::maximize_frame() {
     on_gui([&] {
-        if (frame().isVisible()) frame().showMaximized();
-        else frame().setWindowState(frame().windowState() | Qt::WindowMaximized);
+        if (frame_->isVisible()) frame_->showMaximized();
+        else frame_->setWindowState(frame_->windowState() | Qt::WindowMaximized);
     });
 }
 
@@ -284,7 +276,7 @@ int QtPlatform::show_message_box(std::string_view text, std::string_view caption
         end_action_if_closed();
         const bool yes_no = type == MessageBoxType::yes_no_exclamation;
         QMessageBox box(QMessageBox::Warning, latin1(caption), latin1(text),
-                        yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, &frame());
+                        yes_no ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok, frame_.get());
         box.setTextFormat(Qt::PlainText);
         box.exec();
         if (!yes_no) return message_box_ok;
@@ -297,7 +289,7 @@ bool QtPlatform::dialog_init(int template_id) {
         dialog_.reset();
         const DialogTemplate* t = find_dialog_template(template_id);
         if (!t) return false;
-        dialog_ = std::make_unique<TemplateDialog>(*t, &frame());
+        dialog_ = std::make_unique<TemplateDialog>(*t, frame_.get());
         return true;
     });
 }

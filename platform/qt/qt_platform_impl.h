@@ -28,9 +28,9 @@ class RuntimeFileError;
 
 class QtPlatform : public Platform {
 public:
-    // Made on the GUI thread, before or after the application object. The
-    // frame is built at its first use, or by run() once the program thread
-    // has been started.
+    // Made on the GUI thread. With the application object, builds the frame
+    // without showing it; without, run() builds it once start() has started
+    // the program thread.
     QtPlatform();
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
@@ -46,8 +46,7 @@ public:
     // building of the frame.
     int run(std::function<void(Platform&)> entry);
 
-    // On the GUI thread only.
-    FrameWindow& frame();
+    FrameWindow& frame() { return *frame_; }
     const Canvas& canvas() const { return canvas_; }
     const MenuModel& menu_model() const { return menus_; }
     // The printer that the print dialog sets up; made at first use, since
@@ -130,7 +129,8 @@ private:
     void serve_program_calls();
     void post_to_gui(std::function<void()> work);
 
-    // What needs the application object: the numeric locale, the screen's size.
+    // What needs the application object: the numeric locale, the screen's
+    // size for the default canvas, the frame.
     void attach_to_application();
     // On the program thread: waits until the GUI thread can take work; false if the program stops first.
     bool gui_ready();

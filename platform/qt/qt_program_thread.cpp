@@ -198,7 +198,7 @@ void QtPlatform::start(std::function<void(Platform&)> entry) {
 
 int QtPlatform::run() {
     attach_to_application();
-    frame().show();
+    frame_->show();
     running_ = true;
     QCoreApplication::exec();
     running_ = false;
@@ -221,7 +221,7 @@ int QtPlatform::run() {
     program_thread_.join();
     QCoreApplication::sendPostedEvents();
     dialog_.reset();
-    frame().hide();
+    frame_->hide();
     return exit_status_;
 }
 
@@ -339,7 +339,7 @@ void QtPlatform::run_pending_actions() {
         changed_.notify_all();
         if (close_pending_) {
             close_pending_ = false;
-            frame().close();
+            frame_->close();
         }
     }
 }
@@ -357,7 +357,7 @@ void QtPlatform::run_action(const MenuAction& action) {
 }
 
 void QtPlatform::show_runtime_error(const std::string& text) {
-    show_notice(QMessageBox::Critical, QStringLiteral("Curvola"), latin1(text), &frame());
+    show_notice(QMessageBox::Critical, QStringLiteral("Curvola"), latin1(text), frame_.get());
 }
 
 // --- the end ------------------------------------------------------------------------
