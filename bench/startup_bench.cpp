@@ -5,20 +5,25 @@
 // empty temporary directory of their own (a fresh one for every start), so
 // the dynamic linking, the application object, the fonts and the first
 // window are all inside the time. The program is bench/startup_probe: the
-// program's own entry built from the same libraries as Curvola, with an
-// event filter that notes when the canvas has been repainted after start-up
-// drew the prompt, so the shipped program carries nothing for the benchmark.
+// program's own entry (viewer/main.cpp's) built from the same libraries as
+// Curvola, with an event filter that notes the first repaint of the canvas
+// that shows the prompt; so the shipped program carries nothing for the
+// benchmark, and the time ends when the prompt is on the screen, not when it
+// is in the canvas.
 // The bare program notes when its window has been painted. Each writes that
 // moment of the monotonic clock, which this process compares with the moment
 // before it started the child.
 //
 // BM_StartUpAgainstBareWindow: time to the prompt; its counters are the bare
 // window's time and the ratio of start-up outside its two pauses of 100 ms to
-// the bare window. Set CURVOLA_STARTUP_BASELINE to another build's
-// startup_probe to time it in the same iterations (baseline_* counters).
+// the bare window.
 // BM_StartUpHandOffsAndRepaints: what start-up costs the GUI thread, counted:
-// the queued calls it runs, paint events, canvas paints, menus built for the
-// bar, and the threads of the process once the prompt is shown.
+// the queued calls it runs (handoffs), paint events (paints), canvas paints,
+// menus built for the bar, and the threads of the process once the prompt is
+// shown. A rise in any of them is a hand-off or repaint added back.
+// Set CURVOLA_STARTUP_BASELINE to another build's startup_probe to measure it
+// in the same run: timed in the same iterations (baseline_* counters) and
+// counted (BM_StartUpHandOffsAndRepaints/baseline).
 //
 // The window system is the one QT_QPA_PLATFORM names, offscreen when unset;
 // under Xvfb: QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' startup_bench
@@ -134,11 +139,11 @@ void BM_StartUpAgainstBareWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpAgainstBareWindow)->Unit(benchmark::kMillisecond)->MinTime(4.0)->UseManualTime();
 
-void BM_StartUpHandOffsAndRepaints(benchmark::State& state) {
+void BM_StartUpHandOffsAndRepaints(benchmark::State& state, const char* program) {
     Directories dirs;
     std::map<std::string, double> sums;
     for (auto _ : state) {
-        const Start start = start_program(CURVOLA_STARTUP_PROBE, dirs.next());
+        const Start start = start_program(program, dirs.next());
         if (!start.ok) {
             state.SkipWithError("the program did not report its window");
             break;
@@ -151,12 +156,20 @@ void BM_StartUpHandOffsAndRepaints(benchmark::State& state) {
     if (n == 0) return;
     for (const auto& [key, sum] : sums) state.counters[key] = sum / n;
 }
-BENCHMARK(BM_StartUpHandOffsAndRepaints)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK_CAPTURE(BM_StartUpHandOffsAndRepaints, program, CURVOLA_STARTUP_PROBE)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (const char* baseline = std::getenv("CURVOLA_STARTUP_BASELINE"))
+        benchmark::RegisterBenchmark("BM_StartUpHandOffsAndRepaints/baseline", BM_StartUpHandOffsAndRepaints, baseline)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(5)
+            ->UseManualTime();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
