@@ -348,6 +348,34 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
     for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
 }
 
+// The start-up range message opens in the middle of start-up's run of calls:
+// the window takes the user's answer, and the program then ends at once,
+// without drawing the prompt.
+TEST(UserAtTheWindow, StartUpRangeMessageTakesTheAnswerAndEndsTheProgram) {
+    qt_test::application();
+    TempDir dir;
+    dir.write("GRAFIC1.DAT", "");
+    dir.write("GRAFIC3.DAT", "1.0e25 1.0\r\n2.0 3.0\r\n");
+    QtPlatform platform;
+    std::string shown;
+    const int status = qt_test::run_journey(
+        platform,
+        [](Platform& p) {
+            Viewer viewer(p);
+            viewer.viewer_main();
+        },
+        [&] {
+            auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !focus_is_in(box)) return;
+            shown = box->text().toStdString();
+            press(Qt::Key_Return);
+        },
+        [] { return std::string("waiting for the range message"); }, {.step_ms = 2, .stall_ms = 30000});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(shown, "Values out of the range from -1.0e+25 up to 1.0e+25. Modify its units and try again!");
+    EXPECT_TRUE(qt_test::pixels_of(platform.canvas().image(), 0x000000).empty()) << "the prompt was drawn";
+}
+
 struct StartUpPauseCase {
     const char* name;
     bool second;  // the pause after the canvas is configured, else the one before
