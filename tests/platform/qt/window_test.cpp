@@ -447,5 +447,26 @@ TEST(QtProgram, ClosingTheFrameEndsAnIdleProgram) {
     EXPECT_EQ(status, 0);
 }
 
+// The program thread's calls run in batches, but a program that calls without
+// ever pausing still leaves the window its turns: a close ends it.
+TEST(QtProgram, ClosingTheFrameEndsAProgramThatNeverPauses) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<int> lines{0};
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (lines > 1000) platform.frame().close();
+    });
+    closer.start(5);
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        for (;;) {
+            p.draw_line_to(lines % 100, 0);
+            ++lines;
+        }
+    });
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace
 }  // namespace curvola
