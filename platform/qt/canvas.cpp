@@ -108,21 +108,37 @@ constexpr int text_line_height = 16;
 
 }  // namespace
 
-Canvas::Canvas(int width, int height) : image_(std::max(1, width), std::max(1, height), QImage::Format_RGB32) {
+Canvas::Canvas(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {
     for (int i = 0; i < 256; ++i) palette_[i] = i < 16 ? standard_palette[i] : 0;
     clear();
 }
 
 void Canvas::resize(int width, int height) {
-    image_ = QImage(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    // An image of another size is of no more use.
+    if (image_.width() != width_ || image_.height() != height_) image_ = QImage();
     clear();
 }
 
 void Canvas::set_background_rgb(std::uint32_t rgb) { background_ = rgb & 0xFFFFFFu; }
 
 void Canvas::clear() {
-    image_.fill(to_qcolor(background_));
+    blank_ = true;
+    blank_rgb_ = background_;
     text_row_ = 0;
+}
+
+void Canvas::fill_blank() const {
+    if (!blank_) return;
+    if (image_.width() != width_ || image_.height() != height_) image_ = QImage(width_, height_, QImage::Format_RGB32);
+    image_.fill(to_qcolor(blank_rgb_));
+    blank_ = false;
+}
+
+const QImage& Canvas::image() const {
+    fill_blank();
+    return image_;
 }
 
 void Canvas::remap_palette_rgb(int index, std::uint32_t rgb) {
@@ -145,6 +161,7 @@ std::uint32_t Canvas::palette_rgb(int index) const {
 }
 
 void Canvas::begin(QPainter& painter) {
+    fill_blank();
     painter.begin(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -253,6 +270,7 @@ void Canvas::write_text_line(std::string_view text) {
     if (QGuiApplication::instance()) {
         const QFont font = make_font(QStringLiteral("Liberation Mono"),
                                      pixel_size_for_cell("Liberation Mono", text_line_height));
+        fill_blank();
         QPainter painter(&image_);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
@@ -265,7 +283,7 @@ void Canvas::write_text_line(std::string_view text) {
 bool Canvas::save(const std::string& path) const {
     const QString name = QString::fromStdString(path);
     const char* format = name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-    return image_.save(name, format);
+    return image().save(name, format);
 }
 
 }  // namespace curvola

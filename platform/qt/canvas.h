@@ -2,7 +2,8 @@
 // Drawing of the platform's primitives onto an image: the 16-colour palette
 // with remapped entries, one-pixel lines without antialiasing, rectangles and
 // ellipses outlined or filled, fonts chosen by option text, rotated text.
-// Every primitive covers its end points and corners.
+// Every primitive covers its end points and corners. A blank canvas is held as
+// its colour alone; its image is made when something is drawn or it is looked at.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,14 +20,19 @@ class Canvas {
 public:
     Canvas(int width, int height);
 
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
-    // A new canvas size; the picture is cleared to the background colour.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // The picture is cleared to the background colour, at the new size.
     void resize(int width, int height);
 
     void set_background_rgb(std::uint32_t rgb);
+    std::uint32_t background_rgb() const { return background_; }
     // Fills the canvas with the background colour and puts the text cursor home.
     void clear();
+    // Whether the canvas is held as its colour blank_rgb() alone: nothing was
+    // drawn since it was cleared, nor was its image asked for.
+    bool blank() const { return blank_; }
+    std::uint32_t blank_rgb() const { return blank_rgb_; }
     void remap_palette_rgb(int index, std::uint32_t rgb);
     void set_color_index(int index);
     void set_color_rgb(std::uint32_t rgb);
@@ -56,14 +62,19 @@ public:
     void set_text_color_index(int index);
     void write_text_line(std::string_view text);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const;
     bool save(const std::string& path) const;  // PNG when the name ends in .png, else BMP
 
 private:
     void begin(QPainter& painter);
     const QStringList& families();
+    // Gives a blank canvas its image, for drawing or for a look at it.
+    void fill_blank() const;
 
-    QImage image_;
+    int width_, height_;
+    mutable QImage image_;  // of a blank canvas: made by fill_blank, perhaps left from before
+    mutable bool blank_ = true;
+    std::uint32_t blank_rgb_ = 0x000000;
     std::uint32_t palette_[256];
     int color_index_ = 15;        // -1 while an RGB colour is selected
     std::uint32_t color_rgb_ = 0xFFFFFF;

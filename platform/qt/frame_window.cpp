@@ -88,7 +88,8 @@ void CanvasView::fit_canvas() { setFixedSize(canvas_.width(), canvas_.height());
 void CanvasView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area, canvas_.image(), area);
+    if (canvas_.blank()) painter.fillRect(area, QColor::fromRgb(static_cast<QRgb>(canvas_.blank_rgb())));
+    else painter.drawImage(area, canvas_.image(), area);
 }
 
 FrameWindow::FrameWindow(const Canvas& canvas, std::function<void(int, int)> choose,

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_platform.h"
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,9 +24,6 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
     // A file that grows past the user's size limit then fails its write with
     // "File too large" in the run-time error, instead of ending the program unseen.
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication application(argc, argv);
-    // The platform ends the program itself, whichever window closes.
-    application.setQuitOnLastWindowClosed(false);
 
     // Two programs in one directory would read each other's half of the
     // files they share; the second one leaves before it touches any. The lock
@@ -36,12 +34,21 @@ int run_qt_application(int argc, char** argv, std::function<void(Platform&)> ent
     const DirectoryLock lock = DirectoryLock::acquire(start_directory);
     const std::string directory = get_current_dir();
     if (lock.state() == DirectoryLock::State::taken) {
+        QApplication application(argc, argv);
         show_already_running_notice(directory);
         return 1;
     }
 
+    // The program's first steps need neither the window nor the application
+    // object, so they run while both are made. The platform goes before the
+    // application object does.
+    std::optional<QApplication> application;
     QtPlatform platform(std::move(start_directory));
-    return platform.run(std::move(entry));
+    platform.start(std::move(entry));
+    application.emplace(argc, argv);
+    // The platform ends the program itself, whichever window closes.
+    application->setQuitOnLastWindowClosed(false);
+    return platform.run();
 }
 
 }  // namespace curvola

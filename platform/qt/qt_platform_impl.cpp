@@ -38,22 +38,32 @@ QtPlatform::QtPlatform(HeldDirectory start_directory)
     : gui_thread_(std::this_thread::get_id()),
       start_directory_(std::move(start_directory)),
       canvas_(min_canvas_width, min_canvas_height) {
-    // Numbers are never read or written in the user's locale.
+    // White from the start: the window shows no black canvas before the program clears it.
+    canvas_.set_background_rgb(0xFFFFFF);
+    menus_ = MenuModel::platform_default(default_actions());
+    if (QCoreApplication::instance()) attach_to_application();
+}
+
+void QtPlatform::attach_to_application() {
+    if (attached_) return;
+    // Numbers are never read or written in the user's locale, which the application object sets.
     std::setlocale(LC_NUMERIC, "C");
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         default_width_ = std::clamp(screen->size().width(), min_canvas_width, max_canvas_width);
         default_height_ = std::clamp(screen->size().height(), min_canvas_height, max_canvas_height);
     }
-    // White from the start: the window shows no black canvas before the program clears it.
-    canvas_.set_background_rgb(0xFFFFFF);
     canvas_.resize(default_width_, default_height_);
     config_.x_pixels = static_cast<std::int16_t>(default_width_);
     config_.y_pixels = static_cast<std::int16_t>(default_height_);
     frame_ = std::make_unique<FrameWindow>(
         canvas_, [this](int menu, int item) { choose_item(menu, item); }, [this] { return close_requested(); });
-    menus_ = MenuModel::platform_default(default_actions());
     menus_changed();
     frame_->canvas_resized();
+    {
+        std::lock_guard lock(mutex_);
+        attached_ = true;
+    }
+    changed_.notify_all();
 }
 
 DefaultMenuActions QtPlatform::default_actions() {
@@ -73,6 +83,10 @@ DefaultMenuActions QtPlatform::default_actions() {
 
 void QtPlatform::canvas_changed() { frame_->canvas_changed(); }
 
+bool QtPlatform::showing_blank_background() const {
+    return canvas_.blank() && canvas_.blank_rgb() == canvas_.background_rgb();
+}
+
 bool QtPlatform::set_window_config(WindowConfig& config) {
     return on_gui([&] {
         const int width = config.x_pixels == -1 ? default_width_ : config.x_pixels;
@@ -85,9 +99,13 @@ bool QtPlatform::set_window_config(WindowConfig& config) {
         }
         complete_window_config(config, width, height);
         config_ = config;
+        const bool same_size = width == canvas_.width() && height == canvas_.height();
+        const bool showed_blank = showing_blank_background();
         canvas_.resize(width, height);
         frame_->set_child_title(child_title(config.title));
-        frame_->canvas_resized();
+        // A blank canvas that stays as it was needs no repaint.
+        if (!same_size) frame_->canvas_resized();
+        else if (!showed_blank) canvas_changed();
         return true;
     });
 }
@@ -101,7 +119,11 @@ void QtPlatform::set_background_rgb(std::uint32_t rgb) {
 }
 
 void QtPlatform::clear_screen() {
-    draw([](Canvas& c) { c.clear(); });
+    on_gui([&] {
+        const bool showed_blank = showing_blank_background();
+        canvas_.clear();
+        if (!showed_blank) canvas_changed();
+    });
 }
 
 void QtPlatform::remap_palette_rgb(int index, std::uint32_t rgb) {
@@ -155,10 +177,10 @@ void QtPlatform::set_text_rotation(int tenths_of_degree) {
 // --- menus -------------------------------------------------------------------------
 
 void QtPlatform::menus_changed() {
-    now_or_once_later(menu_rebuild_pending_, [this] {
-        shown_menus_ = menus_;
-        frame_->rebuild_menu_bar(shown_menus_);
-    });
+    menu_rebuild_pending_ = carried_call_;
+    if (menu_rebuild_pending_) return;
+    shown_menus_ = menus_;
+    frame_->rebuild_menu_bar(shown_menus_);
 }
 
 void QtPlatform::delete_menu_item(int menu, int item) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <type_traits>
 
+#include <QObject>
 #include <QPrinter>
 
 class QEventLoop;
@@ -28,15 +29,23 @@ class RuntimeFileError;
 
 class QtPlatform : public Platform {
 public:
-    // Needs the application object; builds the frame without showing it. The
-    // program's start directory is `start_directory` (by default the current one).
+    // Made on the GUI thread. With the application object, builds the frame
+    // without showing it; without, run() builds it once start() has started
+    // the program thread. The program's start directory is `start_directory`
+    // (by default the current one).
     explicit QtPlatform(HeldDirectory start_directory = HeldDirectory::current());
     ~QtPlatform() override;
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 
-    // Shows the frame, runs `entry` on the program thread and the event loop
-    // until the program ends; returns the exit status.
+    // Starts `entry` on the program thread; needs no application object. Its
+    // calls into the window wait until run() has one.
+    void start(std::function<void(Platform&)> entry);
+    // Needs the application object: shows the frame and runs the event loop
+    // until the program that start() began ends; returns the exit status.
+    int run();
+    // Both: the program's first steps, which need no window, overlap the
+    // building of the frame.
     int run(std::function<void(Platform&)> entry);
 
     FrameWindow& frame() { return *frame_; }
@@ -108,13 +117,29 @@ private:
     // Thrown on the GUI thread to end a menu action once the frame has been closed under it.
     struct FrameClosed {};
 
+    // A call of the program thread carried to the GUI thread.
+    struct CarriedCall {
+        const std::function<void()>* call;
+        enum class State { waiting, running, done } state = State::waiting;
+        std::exception_ptr error;
+    };
+
     bool on_gui_thread() const { return std::this_thread::get_id() == gui_thread_; }
     // Under the mutex.
     bool program_thread_running() const { return phase_ != ProgramPhase::none && phase_ != ProgramPhase::finished; }
     template <class F>
     auto on_gui(F&& f) -> std::invoke_result_t<F&>;
     void carry_to_gui(const std::function<void()>& call);
+    // On the GUI thread: runs the program thread's calls one after another, without
+    // painting or rebuilding in between, until it sleeps (or a bound is reached).
+    void serve_program_calls();
+    void post_to_gui(std::function<void()> work);
 
+    // What needs the application object: the numeric locale, the screen's
+    // size for the default canvas, the frame.
+    void attach_to_application();
+    // On the program thread: waits until the GUI thread can take work; false if the program stops first.
+    bool gui_ready();
     void program_main(const std::function<void(Platform&)>& entry);
     void program_sleep(int milliseconds);
     void gui_sleep(int milliseconds);
@@ -131,13 +156,15 @@ private:
     void run_action(const MenuAction& action);
     void show_runtime_error(const std::string& text);
     void end_program(int status);
+    void end_loop(int status);
     bool close_requested();
 
+    // Rebuilds the bar now, or for a call of the program thread once its run
+    // of calls is over: start-up changes the menus some twenty times in a row.
     void menus_changed();
-    // Runs `work` now, or, for a call of the program thread, once after the
-    // calls queued behind it: start-up changes the menus some twenty times in a row.
-    void now_or_once_later(bool& pending, std::function<void()> work);
     void canvas_changed();
+    // The canvas is blank in the colour that clearing it gives.
+    bool showing_blank_background() const;
     // Runs `draw(canvas_)` on the GUI thread and has the window show the change.
     template <class F>
     void draw(F&& draw);
@@ -149,6 +176,7 @@ private:
 
     std::thread::id gui_thread_;
     HeldDirectory start_directory_;
+    QObject gui_queue_;  // receives the work posted to the GUI thread
     Canvas canvas_;
     MenuModel menus_;
     MenuModel shown_menus_;  // the menus as the bar on screen shows them
@@ -163,13 +191,18 @@ private:
     bool close_pending_ = false;     // the frame was closed during a menu action
     QEventLoop* pause_loop_ = nullptr;  // the pause a menu action is in
     bool running_ = false;  // run() is inside the event loop
+    bool loop_ending_ = false;  // the event loop was told to end
     bool carried_call_ = false;       // a call of the program thread runs on the GUI thread
-    bool menu_rebuild_pending_ = false;
+    bool menu_rebuild_pending_ = false;  // the bar waits for the end of the program thread's calls
 
     // Shared with the program thread.
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<MenuAction> pending_;
+    CarriedCall* carried_ = nullptr;  // the call the program thread waits for
+    bool serving_ = false;            // the GUI thread is in serve_program_calls
+    bool serve_posted_ = false;
+    bool attached_ = false;  // attach_to_application has run
     ProgramPhase phase_ = ProgramPhase::none;
     bool action_running_ = false;
     bool paused_ = false;  // the user's Pause holds the program thread

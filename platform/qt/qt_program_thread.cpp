@@ -20,6 +20,11 @@ namespace {
 
 // How often the GUI thread looks again while it waits for the program thread to finish.
 constexpr int finish_wait_ms = 20;
+// How long the GUI thread, having run a call of the program thread, waits for
+// the next one before it goes back to its window, and the longest it serves
+// calls in a row.
+constexpr int serve_linger_ms = 10;
+constexpr int serve_bound_ms = 50;
 
 // The message of a run-time file error: what failed, the file, and the
 // system's reason when there is one.
@@ -91,7 +96,7 @@ QtPlatform::~QtPlatform() {
     }
     changed_.notify_all();
     // A program thread still running here waits only for the GUI thread.
-    while (program_thread_.joinable()) {
+    while (program_thread_.joinable() && QCoreApplication::instance()) {
         {
             std::lock_guard lock(mutex_);
             if (!program_thread_running()) break;
@@ -104,59 +109,84 @@ QtPlatform::~QtPlatform() {
 
 // --- hand-offs -------------------------------------------------------------------
 
-void QtPlatform::carry_to_gui(const std::function<void()>& call) {
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || !paused_; });
-        if (phase_ == ProgramPhase::stopping) throw ProgramStopped{};
-    }
-    std::exception_ptr error;
-    bool stopped = false;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&] {
-            {
-                std::lock_guard lock(mutex_);
-                if (phase_ == ProgramPhase::stopping) {
-                    stopped = true;
-                    return;
-                }
-            }
-            carried_call_ = true;
-            try {
-                call();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            carried_call_ = false;
-        },
-        Qt::BlockingQueuedConnection);
-    if (stopped) throw ProgramStopped{};
-    if (error) std::rethrow_exception(error);
+void QtPlatform::post_to_gui(std::function<void()> work) {
+    QMetaObject::invokeMethod(&gui_queue_, std::move(work), Qt::QueuedConnection);
 }
 
-void QtPlatform::now_or_once_later(bool& pending, std::function<void()> work) {
-    if (!carried_call_) {
-        pending = false;
-        work();
-        return;
+void QtPlatform::carry_to_gui(const std::function<void()>& call) {
+    CarriedCall carried{&call, CarriedCall::State::waiting, nullptr};
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || (attached_ && !paused_); });
+        if (phase_ == ProgramPhase::stopping) throw ProgramStopped{};
+        carried_ = &carried;
+        // One hand-off serves a whole run of calls: the GUI thread may already be waiting for this one.
+        if (!serving_ && !serve_posted_) {
+            serve_posted_ = true;
+            post_to_gui([this] { serve_program_calls(); });
+        }
+        changed_.notify_all();
+        changed_.wait(lock, [&] {
+            return carried.state == CarriedCall::State::done ||
+                   (carried.state == CarriedCall::State::waiting && phase_ == ProgramPhase::stopping);
+        });
+        carried_ = nullptr;
+        // The program ended before the GUI thread took the call.
+        if (carried.state != CarriedCall::State::done) throw ProgramStopped{};
     }
-    if (pending) return;
-    pending = true;
-    QMetaObject::invokeMethod(
-        frame_.get(),
-        [&pending, work = std::move(work)] {
-            if (!pending) return;
-            pending = false;
-            work();
-        },
-        Qt::QueuedConnection);
+    if (carried.error) std::rethrow_exception(carried.error);
+}
+
+void QtPlatform::serve_program_calls() {
+    using clock = std::chrono::steady_clock;
+    const clock::time_point bound = clock::now() + std::chrono::milliseconds(serve_bound_ms);
+    std::unique_lock lock(mutex_);
+    serve_posted_ = false;
+    serving_ = true;
+    for (;;) {
+        auto call_waits = [&] { return carried_ && carried_->state == CarriedCall::State::waiting; };
+        // The next call usually follows at once; the wait ends early when the program
+        // thread sleeps, is held by the user's Pause or ends.
+        changed_.wait_for(lock, std::chrono::milliseconds(serve_linger_ms),
+                          [&] { return call_waits() || phase_ != ProgramPhase::busy || paused_; });
+        // After the end of the program, the call waits for the loop to stop it.
+        if (!call_waits() || phase_ == ProgramPhase::stopping || loop_ending_) break;
+        if (clock::now() >= bound) {
+            // The window gets its turn, then the calls go on.
+            serve_posted_ = true;
+            post_to_gui([this] { serve_program_calls(); });
+            break;
+        }
+        CarriedCall& carried = *carried_;
+        carried.state = CarriedCall::State::running;
+        lock.unlock();
+        carried_call_ = true;
+        try {
+            (*carried.call)();
+        } catch (...) {
+            carried.error = std::current_exception();
+        }
+        carried_call_ = false;
+        lock.lock();
+        carried.state = CarriedCall::State::done;
+        changed_.notify_all();
+    }
+    serving_ = false;
+    lock.unlock();
+    // The calls' changes to the menus show in one new bar.
+    if (menu_rebuild_pending_) menus_changed();
 }
 
 // --- the program thread -------------------------------------------------------------
 
 int QtPlatform::run(std::function<void(Platform&)> entry) {
+    start(std::move(entry));
+    return run();
+}
+
+void QtPlatform::start(std::function<void(Platform&)> entry) {
     program_ended_ = false;
+    loop_ending_ = false;
     close_pending_ = false;
     exit_status_ = 0;
     {
@@ -164,8 +194,12 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
         phase_ = ProgramPhase::busy;
         pending_.clear();
     }
-    frame_->show();
     program_thread_ = std::thread([this, entry = std::move(entry)] { program_main(entry); });
+}
+
+int QtPlatform::run() {
+    attach_to_application();
+    frame_->show();
     running_ = true;
     QCoreApplication::exec();
     running_ = false;
@@ -192,9 +226,16 @@ int QtPlatform::run(std::function<void(Platform&)> entry) {
     return exit_status_;
 }
 
+bool QtPlatform::gui_ready() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return phase_ == ProgramPhase::stopping || attached_; });
+    return attached_;
+}
+
 void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
+    // Work for the GUI thread waits until there is an event loop to take it.
     auto post_end = [this](int status) {
-        QMetaObject::invokeMethod(frame_.get(), [this, status] { end_program(status); }, Qt::QueuedConnection);
+        if (gui_ready()) post_to_gui([this, status] { end_program(status); });
     };
     try {
         entry(*this);
@@ -210,13 +251,15 @@ void QtPlatform::program_main(const std::function<void(Platform&)>& entry) {
         }
         post_end(ending.status);
     }
+    bool attached = false;
     {
         std::lock_guard lock(mutex_);
         phase_ = ProgramPhase::finished;
+        attached = attached_;
     }
     changed_.notify_all();
     // Wakes the GUI thread if it waits for this thread to finish.
-    QMetaObject::invokeMethod(frame_.get(), [] {}, Qt::QueuedConnection);
+    if (attached) post_to_gui([] {});
 }
 
 // --- pauses ---------------------------------------------------------------------------
@@ -226,8 +269,9 @@ void QtPlatform::program_sleep(int milliseconds) {
     auto stopping = [&] { return phase_ == ProgramPhase::stopping; };
     if (stopping()) throw ProgramStopped{};
     phase_ = ProgramPhase::idle;
-    if (!pending_.empty())
-        QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
+    // The GUI thread, if it waits for a further call, goes back to its window.
+    changed_.notify_all();
+    if (!pending_.empty()) post_to_gui([this] { run_pending_actions(); });
     changed_.wait_for(lock, std::chrono::milliseconds(std::max(0, milliseconds)), stopping);
     // A menu action that runs now has the program to itself until it returns.
     changed_.wait(lock, [&] { return stopping() || (!action_running_ && !paused_); });
@@ -273,7 +317,7 @@ void QtPlatform::request_action(MenuAction action) {
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(action));
     }
-    QMetaObject::invokeMethod(frame_.get(), [this] { run_pending_actions(); }, Qt::QueuedConnection);
+    post_to_gui([this] { run_pending_actions(); });
 }
 
 void QtPlatform::run_pending_actions() {
@@ -328,7 +372,12 @@ void QtPlatform::end_program(int status) {
         pending_.clear();
     }
     // Any other exit mode keeps the window until the user closes it.
-    if (running_ && exit_mode_ == exit_mode_no_persist) QCoreApplication::exit(status);
+    if (running_ && exit_mode_ == exit_mode_no_persist) end_loop(status);
+}
+
+void QtPlatform::end_loop(int status) {
+    loop_ending_ = true;
+    QCoreApplication::exit(status);
 }
 
 bool QtPlatform::close_requested() {
@@ -346,7 +395,7 @@ bool QtPlatform::close_requested() {
         program_ended_ = true;
         exit_status_ = 0;
     }
-    if (running_) QCoreApplication::exit(exit_status_);
+    if (running_) end_loop(exit_status_);
     return true;
 }
 

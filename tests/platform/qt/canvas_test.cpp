@@ -1,6 +1,7 @@
 #include "platform/qt/canvas.h"
 
 #include <fstream>
+#include <functional>
 
 #include <QFontDatabase>
 #include <gtest/gtest.h>
@@ -236,6 +237,42 @@ TEST(CanvasText, LinesOfTextGoDownInTheTextColour) {
     canvas.clear();
     canvas.write_text_line("again");
     EXPECT_LT(bounds_of(pixels_of(canvas.image(), black)).bottom, 16);
+}
+
+// Clearing and resizing give the background colour at the canvas's size,
+// whether the canvas was drawn on, looked at or never touched.
+TEST(CanvasClearing, GivesTheBackgroundAtTheCanvasSize) {
+    constexpr unsigned red = 0xFF0000;
+    const struct {
+        const char* name;
+        std::function<void(Canvas&)> steps;
+        QSize size;
+        unsigned colour;
+    } cases[] = {
+        {"drawn, then cleared", [](Canvas& c) { c.line_to(10, 10); c.clear(); }, {40, 30}, white},
+        {"drawn, then resized to its own size", [](Canvas& c) { c.line_to(10, 10); c.resize(40, 30); }, {40, 30}, white},
+        {"drawn, then resized", [](Canvas& c) { c.line_to(10, 10); c.resize(64, 48); }, {64, 48}, white},
+        {"looked at, then resized", [](Canvas& c) { (void)c.image(); c.resize(20, 10); }, {20, 10}, white},
+        {"cleared in a new colour", [](Canvas& c) { c.set_background_rgb(red); c.clear(); }, {40, 30}, red},
+        {"drawn, then cleared in a new colour", [](Canvas& c) { c.line_to(5, 5); c.set_background_rgb(red); c.clear(); }, {40, 30}, red},
+        {"a new colour without a clear", [](Canvas& c) { c.set_background_rgb(red); }, {40, 30}, white},
+        {"resized in a new colour", [](Canvas& c) { c.set_background_rgb(red); c.resize(64, 48); }, {64, 48}, red},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas = white_canvas();
+        c.steps(canvas);
+        EXPECT_EQ(QSize(canvas.width(), canvas.height()), c.size) << c.name;
+        EXPECT_EQ(canvas.image().size(), c.size) << c.name;
+        EXPECT_EQ(pixels_of(canvas.image(), c.colour).size(), static_cast<std::size_t>(c.size.width() * c.size.height()))
+            << c.name;
+    }
+    // A line drawn on a resized blank canvas lies on the background at the new size.
+    Canvas canvas = white_canvas();
+    canvas.resize(64, 48);
+    canvas.move_to(0, 47);
+    canvas.line_to(63, 47);
+    EXPECT_EQ(pixels_of(canvas.image(), black).size(), 64u);
+    EXPECT_EQ(pixels_of(canvas.image(), white).size(), 64u * 47u);
 }
 
 TEST(CanvasSave, BmpUnlessTheNameEndsInPng) {

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
@@ -350,6 +351,81 @@ TEST(UserAtTheWindow, CanvasIsWhiteThroughTheStartUpPauses) {
     ASSERT_FALSE(white_shares.empty()) << "the start-up pauses were not seen";
     for (std::size_t i = 0; i < white_shares.size(); ++i) EXPECT_EQ(white_shares[i], 1.0) << "look " << i;
 }
+
+// The start-up range message opens in the middle of start-up's run of calls:
+// the window takes the user's answer, and the program then ends at once,
+// without drawing the prompt.
+TEST(UserAtTheWindow, StartUpRangeMessageTakesTheAnswerAndEndsTheProgram) {
+    qt_test::application();
+    TempDir dir;
+    dir.write("GRAFIC1.DAT", "");
+    dir.write("GRAFIC3.DAT", "1.0e25 1.0\r\n2.0 3.0\r\n");
+    QtPlatform platform;
+    std::string shown;
+    const int status = qt_test::run_journey(
+        platform,
+        [](Platform& p) {
+            Viewer viewer(p);
+            viewer.viewer_main();
+        },
+        [&] {
+            auto* box = dynamic_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !focus_is_in(box)) return;
+            shown = box->text().toStdString();
+            press(Qt::Key_Return);
+        },
+        [] { return std::string("waiting for the range message"); }, {.step_ms = 2, .stall_ms = 30000});
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(shown, "Values out of the range from -1.0e+25 up to 1.0e+25. Modify its units and try again!");
+    EXPECT_TRUE(qt_test::pixels_of(platform.canvas().image(), 0x000000).empty()) << "the prompt was drawn";
+}
+
+struct StartUpPauseCase {
+    const char* name;
+    bool second;  // the pause after the canvas is configured, else the one before
+};
+
+class CloseDuringStartUp : public testing::TestWithParam<StartUpPauseCase> {};
+
+// A close in either pause of start-up ends the program in that pause: the
+// steps after it never run, so the canvas stays as it was, the menus stay
+// the platform's and no point file is created.
+TEST_P(CloseDuringStartUp, EndsTheProgramInThePause) {
+    const StartUpPauseCase& c = GetParam();
+    qt_test::application();
+    TempDir dir;
+    QtPlatform platform;
+    std::string bar_at_close, configured_title;
+    bool closed = false;
+    const int status = qt_test::run_journey(
+        platform,
+        [](Platform& p) {
+            Viewer viewer(p);
+            viewer.viewer_main();
+        },
+        [&] {
+            if (closed) return;
+            FrameWindow& frame = platform.frame();
+            // The canvas is configured between the two pauses, and titles the graphics window.
+            const bool configured = frame.child_window()->windowTitle() == "PLOT";
+            if (configured != c.second) return;
+            closed = true;
+            bar_at_close = qt_test::describe(*frame.menuBar());
+            configured_title = frame.child_window()->windowTitle().toStdString();
+            close_as_the_window_manager_does(frame);
+        },
+        [&] { return std::string(closed ? "closed" : "waiting for the pause"); }, {.step_ms = 2, .stall_ms = 30000});
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(platform.frame().child_window()->windowTitle().toStdString(), configured_title);
+    EXPECT_EQ(qt_test::describe(*platform.frame().menuBar()), bar_at_close);
+    EXPECT_NE(bar_at_close, qt_test::start_up_bar);
+    EXPECT_TRUE(files_in(dir.path()).empty()) << "start-up went on to read the point files";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, CloseDuringStartUp,
+                         testing::Values(StartUpPauseCase{"First", false}, StartUpPauseCase{"Second", true}),
+                         [](const testing::TestParamInfo<StartUpPauseCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace curvola

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QAbstractButton>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qpa/qplatformbackingstore.h>
 
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform.h"
@@ -100,6 +102,57 @@ TEST_F(QtWindow, ConfigurationAcceptsTheCanvasSizesAndWritesBack) {
         EXPECT_EQ(platform.canvas().height(), in_use.y_pixels) << c.size.width;
         EXPECT_EQ(platform.frame().canvas_view()->size(), QSize(in_use.x_pixels, in_use.y_pixels));
     }
+}
+
+// The part of the canvas that the screen shows, once the window has done its pending repaints.
+QImage canvas_on_screen(QtPlatform& platform) {
+    FrameWindow& frame = platform.frame();
+    for (int k = 0; k < 3; ++k) QCoreApplication::processEvents();
+    const CanvasView* view = frame.canvas_view();
+    const QRect shown = view->visibleRegion().boundingRect().translated(view->mapTo(&frame, QPoint(0, 0)));
+    return frame.backingStore()->handle()->toImage().copy(shown);
+}
+
+// Its own platform, shown. Configuring the canvas again at its size and clearing it leave the screen
+// showing the blank canvas, after a drawing or not, in the colour it was cleared to.
+TEST(QtFrame, ScreenShowsTheCanvasAfterEachConfigurationAndClear) {
+    qt_test::application();
+    QtPlatform platform;
+    Platform& p = platform;
+    platform.frame().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&platform.frame()));
+    auto draw_square = [&] {
+        p.set_color_index(0);
+        p.draw_rectangle(true, 0, 0, 49, 49);
+    };
+    auto shown_in = [&](unsigned rgb) { return qt_test::pixels_of(canvas_on_screen(platform), rgb).size(); };
+    WindowConfig config = plot_config(normal_canvas);
+    ASSERT_TRUE(p.set_window_config(config));
+    p.set_background_rgb(0xFFFFFF);
+    p.clear_screen();
+    const QImage blank = canvas_on_screen(platform);
+    ASSERT_FALSE(blank.isNull());
+    const std::size_t area = static_cast<std::size_t>(blank.width() * blank.height());
+    EXPECT_EQ(shown_in(0xFFFFFF), area);
+
+    draw_square();
+    EXPECT_EQ(shown_in(0x000000), 2500u);
+    WindowConfig same = plot_config(normal_canvas);
+    ASSERT_TRUE(p.set_window_config(same));
+    EXPECT_EQ(shown_in(0xFFFFFF), area) << "configured again at its size";
+
+    draw_square();
+    p.clear_screen();
+    EXPECT_EQ(shown_in(0xFFFFFF), area) << "cleared";
+    p.clear_screen();
+    EXPECT_EQ(shown_in(0xFFFFFF), area) << "cleared twice";
+
+    p.set_background_rgb(0x0000FF);
+    EXPECT_EQ(shown_in(0xFFFFFF), area) << "a new background shows at the next clear";
+    p.clear_screen();
+    EXPECT_EQ(shown_in(0x0000FF), area) << "cleared in blue";
+    ASSERT_TRUE(p.set_window_config(same));
+    EXPECT_EQ(shown_in(0x0000FF), area) << "configured again in blue";
 }
 
 // Its own platform: made after the locale is changed.
@@ -561,6 +614,27 @@ TEST(QtProgram, ClosingTheFrameEndsAnIdleProgram) {
         p.set_exit_mode(exit_mode_no_persist);
         idle = true;
         for (;;) p.sleep_ms(100);
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// The program thread's calls run in batches, but a program that calls without
+// ever pausing still leaves the window its turns: a close ends it.
+TEST(QtProgram, ClosingTheFrameEndsAProgramThatNeverPauses) {
+    qt_test::application();
+    QtPlatform platform;
+    std::atomic<int> lines{0};
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (lines > 1000) platform.frame().close();
+    });
+    closer.start(5);
+    const int status = platform.run([&](Platform& p) {
+        p.set_exit_mode(exit_mode_no_persist);
+        for (;;) {
+            p.draw_line_to(lines % 100, 0);
+            ++lines;
+        }
     });
     EXPECT_EQ(status, 0);
 }
