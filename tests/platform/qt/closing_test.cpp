@@ -92,6 +92,8 @@ struct OpenCase {
     bool in_an_action;
 };
 
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseWithAWindowOpen : public testing::TestWithParam<OpenCase> {};
 
 TEST_P(CloseWithAWindowOpen, EndsItAsItsCancelAndThenTheProgram) {

@@ -33,6 +33,8 @@ std::string case_name(const testing::TestParamInfo<TemplateCase>& info) {
     return "template_" + std::to_string(info.param.id);
 }
 
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << "template " << c.id; }
+
 class DialogTemplateTest : public qt_test::WindowTest, public testing::WithParamInterface<TemplateCase> {};
 
 const TemplateCase template_cases[] = {

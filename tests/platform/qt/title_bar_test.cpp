@@ -86,6 +86,8 @@ struct TitleBarCase {
     std::function<void(QtPlatform&, const std::function<void(QWidget*)>& look)> open;
 };
 
+void PrintTo(const TitleBarCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr TitleBar title_only{true, false, false, false, false};
 // Qt asks for the system menu with any title-bar button: the close box needs it on some systems.
 constexpr TitleBar title_and_close{true, true, false, false, true};

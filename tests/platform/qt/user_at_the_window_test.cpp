@@ -170,6 +170,8 @@ struct CloseCase {
     bool during_zoom;  // else during the drawing pauses of the first full build
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
+
 class CloseDuringAnAction : public testing::TestWithParam<CloseCase> {};
 
 // The close ends the program at the pause it arrives in: nothing is drawn after
@@ -241,6 +243,8 @@ struct DialogCloseCase {
     int closed_in;              // the template open at the close
     std::vector<int> answered;  // the templates answered before it
 };
+
+void PrintTo(const DialogCloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseWhileADialogIsOpen : public testing::TestWithParam<DialogCloseCase> {};
 
@@ -384,6 +388,8 @@ struct StartUpPauseCase {
     const char* name;
     bool second;  // the pause after the canvas is configured, else the one before
 };
+
+void PrintTo(const StartUpPauseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseDuringStartUp : public testing::TestWithParam<StartUpPauseCase> {};
 
