@@ -57,6 +57,32 @@ protected:
     }
 };
 
+// Some window managers offer minimize whatever the hints say, and minimizing
+// a dialog there hides the frame it blocks as well, leaving nothing on screen
+// to answer it. A dialog minimized comes back at once, with its frame.
+class NeverMinimized : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            // After the window system has told the change, not inside it.
+            if (dialog->isMinimized())
+                QMetaObject::invokeMethod(this, [dialog] { restore(*dialog); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static void restore(QWidget& dialog) {
+        if (!dialog.isVisible()) return;
+        for (QWidget* window : {dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr, &dialog})
+            if (window && window->isMinimized()) window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+};
+
 }  // namespace
 
 void set_dialog_title_bar(QWidget& dialog, bool close_box) {
@@ -64,6 +90,7 @@ void set_dialog_title_bar(QWidget& dialog, bool close_box) {
     if (close_box) flags |= Qt::WindowCloseButtonHint;
     dialog.setWindowFlags(flags);
     if (!close_box) dialog.installEventFilter(new TitleOnlyHints(&dialog));
+    dialog.installEventFilter(new NeverMinimized(&dialog));
 }
 
 }  // namespace curvola
