@@ -1,6 +1,7 @@
 #pragma once
 // The title bars of the program's dialogs and message boxes: never a minimize
-// or maximize button, never a system menu.
+// or maximize button, never a system menu. A window manager that minimizes a
+// dialog all the same sees it come back at once.
 class QWidget;
 
 namespace curvola {

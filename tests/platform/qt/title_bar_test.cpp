@@ -2,7 +2,8 @@
 // told them: a dialog a title bar alone, without a system menu; a message box
 // and the Save As and print dialogs a title bar with a close box; none of them
 // a minimize or maximize button. On X11 the Motif hints a window manager reads
-// are checked as well.
+// are checked as well, and a dialog that a window manager minimizes all the
+// same comes back at once.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "resources/dialog_ids.h"
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
+#include "tests/platform/qt/window_system_support.h"
 
 namespace curvola {
 namespace {
@@ -162,6 +164,34 @@ TEST_P(DialogTitleBar, HasNoMinimizeMaximizeOrSystemMenu) {
         if (window->isVisible()) qobject_cast<QDialog*>(window)->reject();
     });
     EXPECT_TRUE(looked);
+}
+
+// Some window managers offer minimize whatever the window asks for, and hide
+// the frame together with its dialog. Both come back at once: the screen never
+// stays empty while a dialog waits for its answer.
+TEST_P(DialogTitleBar, ComesBackWhenTheWindowManagerMinimizesIt) {
+    const TitleBarCase& c = GetParam();
+    qt_test::application();
+    QtPlatform platform;
+    platform.frame().show();
+    bool looked = false;
+    c.open(platform, [&](QWidget* window) {
+        looked = true;
+        QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        for (QWidget* minimized : {owner, window})
+            if (minimized && minimized->windowHandle()) qt_test::minimize_as_the_window_manager_does(*minimized);
+        ASSERT_TRUE(window->isMinimized());
+        for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isVisible());
+        if (owner) {
+            EXPECT_FALSE(owner->isMinimized()) << "the frame";
+        }
+        window->close();
+        if (window->isVisible()) qobject_cast<QDialog*>(window)->reject();
+    });
+    EXPECT_TRUE(looked);
+    platform.frame().hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTitleBar, testing::ValuesIn(title_bar_cases),

@@ -11,4 +11,10 @@ inline void close_as_the_window_manager_does(QWidget& frame) {
     QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(frame.windowHandle());
 }
 
+// A window manager's minimize, as Qt hears of it from the window system.
+inline void minimize_as_the_window_manager_does(QWidget& window) {
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), Qt::WindowMinimized);
+}
+
 }  // namespace curvola::qt_test
