@@ -90,11 +90,4 @@ std::string get_current_dir() {
     return ec ? std::string() : current.string();
 }
 
-bool change_dir(const std::string& path) {
-    if (path.empty()) return false;
-    std::error_code ec;
-    fs::current_path(path, ec);
-    return !ec;
-}
-
 }  // namespace curvola

@@ -51,6 +51,5 @@ int delete_files(const std::string& name);
 
 // The current directory; empty on failure.
 std::string get_current_dir();
-bool change_dir(const std::string& path);
 
 }  // namespace curvola

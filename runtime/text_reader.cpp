@@ -58,7 +58,13 @@ struct ReadOpening {
     std::string reason;
 };
 
-constexpr const char* not_a_regular_file = "not a regular file";
+// Why an entry of this kind is not read: a directory, a device or a pipe;
+// nothing for a plain file.
+std::optional<std::string> kind_refused(mode_t mode) {
+    if (S_ISDIR(mode)) return system_reason(EISDIR);
+    if (!S_ISREG(mode)) return std::string("not a regular file");
+    return std::nullopt;
+}
 
 ReadOpening open_for_reading(const std::string& name, OpenMode mode) {
     ReadOpening result;
@@ -82,15 +88,13 @@ ReadOpening open_for_reading(const std::string& name, OpenMode mode) {
     // Only a plain file is read: a directory, a device or a pipe is an open
     // failure, and is not even opened where it shows as such (opening a pipe
     // or some devices would block the program or act on the device).
-    if (S_ISDIR(entry.st_mode)) return fail(OpenStatus::open_failed, system_reason(EISDIR));
-    if (!S_ISREG(entry.st_mode)) return fail(OpenStatus::open_failed, not_a_regular_file);
+    if (auto refused = kind_refused(entry.st_mode)) return fail(OpenStatus::open_failed, std::move(*refused));
     // Not blocking on open, in case the entry became a pipe since it was looked at.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd) return fail(OpenStatus::open_failed, system_reason(errno));
     struct stat opened {};
     if (::fstat(fd.get(), &opened) != 0) return fail(OpenStatus::open_failed, system_reason(errno));
-    if (S_ISDIR(opened.st_mode)) return fail(OpenStatus::open_failed, system_reason(EISDIR));
-    if (!S_ISREG(opened.st_mode)) return fail(OpenStatus::open_failed, not_a_regular_file);
+    if (auto refused = kind_refused(opened.st_mode)) return fail(OpenStatus::open_failed, std::move(*refused));
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags == -1 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) == -1)
         return fail(OpenStatus::open_failed, system_reason(errno));

@@ -91,16 +91,17 @@ TEST(Directory, DeleteFilesByNameInEveryCase) {
     EXPECT_EQ(delete_files(""), 0);
 }
 
-TEST(Directory, CurrentDirectoryAndChange) {
+TEST(Directory, CurrentDirectoryFollowsTheDirectoryEntered) {
     TempDir dir;
     fs::create_directory(dir.path() / "sub");
-    const std::string start = get_current_dir();
-    EXPECT_EQ(fs::path(start), fs::current_path());
-    ASSERT_TRUE(change_dir("sub"));
+    const HeldDirectory start = HeldDirectory::current();
+    EXPECT_EQ(fs::path(get_current_dir()), fs::current_path());
+    ASSERT_TRUE(HeldDirectory::open("sub").enter());
     EXPECT_EQ(fs::path(get_current_dir()), dir.path() / "sub");
-    EXPECT_FALSE(change_dir("no-such-directory"));
-    EXPECT_FALSE(change_dir(""));
-    ASSERT_TRUE(change_dir(start));
+    EXPECT_FALSE(HeldDirectory::open("no-such-directory").enter());
+    EXPECT_FALSE(HeldDirectory::open("").enter());
+    ASSERT_TRUE(start.enter());
+    EXPECT_EQ(fs::path(get_current_dir()), dir.path());
 }
 
 // A name that matches several entries means the one that can be read: a
