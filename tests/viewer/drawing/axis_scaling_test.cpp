@@ -302,6 +302,14 @@ TEST(TickLabels, ThroughTheScratchFile) {
          {"0.99E+02    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ", "0.10E+03    ",
           "0.10E+03    "},
          {"0.00000E+00 ", "0.10000E+01 "}},
+        // The flat abscissae 1e-33 and 1e-25, widened to 5e-34 to 1.5e-33.
+        {"x 0 to 1.6e-33 in steps of 0.4E-33",
+         ticks({0, 4e-34f, 8e-34f, 1.2e-33f, 1.6e-33f}, {0, 1}),
+         normal_canvas.width, 0,
+         "0.00000E+00 0.40000E-33 0.80000E-33 0.12000E-32 0.16000E-32\r\n"
+         "0.00000E+00 0.10000E+01\r\n",
+         {"0.00000E+00 ", "0.40000E-33 ", "0.80000E-33 ", "0.12000E-32 ", "0.16000E-32 "},
+         {"0.00000E+00 ", "0.10000E+01 "}},
         {"canvas 640: four x digits, five y digits",
          ticks({0, 0.2f}, {-6, 2}),
          small_canvas.width, 0,
