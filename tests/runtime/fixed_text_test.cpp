@@ -55,8 +55,7 @@ TEST(FixedText, ToLowerAsciiFoldsOnlyTheCapitalsAToZ) {
     }
 }
 
-// The one case fold: only "A" to "Z" change, whatever the locale would do
-// with the other bytes (a Latin-1 locale folds 0xC4 to 0xE4).
+// The one case fold over every byte: only "A" to "Z" change.
 TEST(FixedText, TheCaseFoldChangesOnlyTheAsciiCapitals) {
     std::string every_byte;
     for (int b = 0; b < 256; ++b) every_byte += static_cast<char>(b);
