@@ -448,9 +448,12 @@ TEST_F(QtWindow, PlotWindowStaysInsideTheFrameArea) {
     QWidget* area = frame.mdi_area()->viewport();
     auto check = [&](const char* after) {
         QTest::qWait(20);
-        if (child->isMaximized()) return;
         const QRect inside = child->geometry();
-        EXPECT_TRUE(area->rect().contains(inside)) << after << ": the window at " << inside.x() << "," << inside.y()
+        // Maximised, the window fills the area exactly; else it lies within it.
+        if (child->isMaximized())
+            EXPECT_EQ(inside, area->rect()) << after;
+        else
+            EXPECT_TRUE(area->rect().contains(inside)) << after << ": the window at " << inside.x() << "," << inside.y()
                                                    << " " << inside.width() << "x" << inside.height() << " in "
                                                    << area->width() << "x" << area->height();
         // Every part of the canvas can be scrolled to.
