@@ -36,6 +36,7 @@
 #include "tests/platform/qt/menu_bar_support.h"
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/platform/qt/window_fixture.h"
+#include "tests/platform/qt/window_system_support.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
 #include "viewer/menu_positions.h"
@@ -181,13 +182,15 @@ TEST_F(QtWindow, MessageBoxesAnswerOkYesAndNo) {
     // A notice shows the exclamation mark, a question the question mark.
     const struct {
         MessageBoxType type;
-        const char* press;  // button text, or "escape"
+        const char* press;  // button text, "escape", or "close box" (the window manager's close)
         int expected;
         QMessageBox::Icon icon;
     } cases[] = {{MessageBoxType::ok_exclamation, "OK", message_box_ok, QMessageBox::Warning},
                  {MessageBoxType::yes_no_exclamation, "Yes", message_box_yes, QMessageBox::Question},
                  {MessageBoxType::yes_no_exclamation, "No", message_box_no, QMessageBox::Question},
-                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no, QMessageBox::Question}};
+                 {MessageBoxType::yes_no_exclamation, "escape", message_box_no, QMessageBox::Question},
+                 {MessageBoxType::ok_exclamation, "close box", message_box_ok, QMessageBox::Warning},
+                 {MessageBoxType::yes_no_exclamation, "close box", message_box_no, QMessageBox::Question}};
     for (const auto& c : cases) {
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -199,6 +202,10 @@ TEST_F(QtWindow, MessageBoxesAnswerOkYesAndNo) {
             if (press == "escape") {
                 QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                 QCoreApplication::sendEvent(box, &escape);
+                return;
+            }
+            if (press == "close box") {
+                qt_test::close_as_the_window_manager_does(*box);
                 return;
             }
             for (QAbstractButton* button : box->buttons())
