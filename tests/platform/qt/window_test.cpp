@@ -37,6 +37,7 @@
 #include "tests/platform/qt/qt_test_support.h"
 #include "tests/platform/qt/window_fixture.h"
 #include "tests/platform/qt/window_system_support.h"
+#include "tests/support/journey.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/canvas_sizes.h"
 #include "viewer/menu_positions.h"
@@ -573,23 +574,24 @@ TEST(QtProgram, NoMenuActionRunsOnceTheProgramHasReturned) {
     qt_test::application();
     QtPlatform platform;
     std::atomic<bool> added{false}, go{false}, program_alive{true}, ran_after_the_end{false};
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        if (!added || go) return;
-        qt_test::find_item(platform, "&Act", true)->trigger();
-        go = true;
-        // The window is slow to take the choice up: the program returns meanwhile.
-        while (program_alive) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    });
-    user.start(2);
-    const int status = platform.run([&](Platform& p) {
-        p.set_exit_mode(exit_mode_no_persist);
-        p.append_menu_item(default_menu::view, "&Act", [&](bool) { ran_after_the_end = !program_alive; });
-        added = true;
-        while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        program_alive = false;
-    });
+    const int status = qt_test::run_journey(
+        platform,
+        [&](Platform& p) {
+            p.set_exit_mode(exit_mode_no_persist);
+            p.append_menu_item(default_menu::view, "&Act", [&](bool) { ran_after_the_end = !program_alive; });
+            added = true;
+            while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            program_alive = false;
+        },
+        [&] {
+            if (!added || go) return;
+            qt_test::find_item(platform, "&Act", true)->trigger();
+            go = true;
+            // The window is slow to take the choice up: the program returns meanwhile.
+            while (program_alive) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        },
+        [] { return std::string("choosing an item as the program returns"); }, {.step_ms = 2, .stall_ms = 10000});
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(ran_after_the_end);
 }
@@ -634,18 +636,19 @@ TEST(QtProgram, ClosingTheFrameEndsAProgramThatNeverPauses) {
     qt_test::application();
     QtPlatform platform;
     std::atomic<int> lines{0};
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (lines > 1000) platform.frame().close();
-    });
-    closer.start(5);
-    const int status = platform.run([&](Platform& p) {
-        p.set_exit_mode(exit_mode_no_persist);
-        for (;;) {
-            p.draw_line_to(lines % 100, 0);
-            ++lines;
-        }
-    });
+    const int status = qt_test::run_journey(
+        platform,
+        [&](Platform& p) {
+            p.set_exit_mode(exit_mode_no_persist);
+            for (;;) {
+                p.draw_line_to(lines % 100, 0);
+                ++lines;
+            }
+        },
+        [&] {
+            if (lines > 1000) platform.frame().close();
+        },
+        [] { return std::string("closing a program that never pauses"); }, {.step_ms = 5, .stall_ms = 10000});
     EXPECT_EQ(status, 0);
 }
 
