@@ -165,55 +165,22 @@ TEST(WriterFailures, InPlaceFailuresAfterTheReservation) {
 // own of `size` and `inodes` (a private mount; a user namespace where the
 // test has no rights to mount). Skipped where neither can be had.
 WithoutRights run_on_small_file_system(const char* options, const std::function<void(Expectations&)>& body) {
-    WithoutRights outcome;
-    int report[2];
-    if (::pipe(report) != 0) {
-        outcome.failures = std::string("pipe: ") + std::strerror(errno);
-        return outcome;
-    }
     TempDir mount_point(false);
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(report[0]);
-        auto give_up = [&](const char* step) {
-            without_rights_detail::write_all(report[1], std::string("S") + step + ": " + std::strerror(errno));
-            ::_exit(0);
-        };
+    const auto mount_small_file_system = [&]() -> const char* {
         const uid_t uid = ::geteuid();
         const gid_t gid = ::getegid();
         if (::unshare(CLONE_NEWNS) != 0) {
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) give_up("unshare");
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "unshare";
             std::ofstream("/proc/self/setgroups") << "deny";
             std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
             std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
         }
-        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) give_up("mount --make-rprivate /");
-        if (::mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, options) != 0) give_up("mount tmpfs");
-        if (::chdir(mount_point.path().c_str()) != 0) give_up("chdir");
-        without_rights_detail::write_all(report[1], "R" + without_rights_detail::run_body(body));
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string text;
-    char block[512];
-    for (ssize_t got; (got = ::read(report[0], block, sizeof block)) != 0;) {
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) break;
-        text.append(block, static_cast<std::size_t>(got));
-    }
-    ::close(report[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (pid < 0 || text.empty()) {
-        outcome.failures = "the child gave no report (status " + std::to_string(status) + ")";
-    } else if (text[0] == 'S') {
-        outcome.skipped = true;
-        outcome.skip_reason = "no file system of its own could be mounted (" + text.substr(1) + ")";
-    } else {
-        outcome.failures = text.substr(1);
-    }
-    return outcome;
+        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return "mount --make-rprivate /";
+        if (::mount("tmpfs", mount_point.path().c_str(), "tmpfs", 0, options) != 0) return "mount tmpfs";
+        if (::chdir(mount_point.path().c_str()) != 0) return "chdir";
+        return nullptr;
+    };
+    return run_in_child(mount_small_file_system, body, "no file system of its own could be mounted: ");
 }
 
 std::string read_file(const char* name) {

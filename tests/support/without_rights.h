@@ -86,21 +86,13 @@ inline void write_all(int fd, const std::string& text) {
 
 }  // namespace without_rights_detail
 
-inline WithoutRights run_without_rights(const std::function<void(Expectations&)>& body) {
+// Runs `body` in a forked child once `prepare` has readied it there.
+// `prepare` returns nullptr when the child is ready, else the step that
+// failed (errno set); nothing is then tested, and the outcome is skipped with
+// `skip_because` followed by that step and the system's reason.
+inline WithoutRights run_in_child(const std::function<const char*()>& prepare,
+                                  const std::function<void(Expectations&)>& body, std::string_view skip_because) {
     WithoutRights outcome;
-    if (geteuid() != 0) {
-        outcome.failures = without_rights_detail::run_body(body);
-        return outcome;
-    }
-    // Looked up before the fork: the name service is not for a forked child.
-    const passwd* user = getpwnam("nobody");
-    if (!user || user->pw_uid == 0) {
-        outcome.skipped = true;
-        outcome.skip_reason = "there is no user \"nobody\" to give up root's rights to";
-        return outcome;
-    }
-    const uid_t uid = user->pw_uid;
-    const gid_t gid = user->pw_gid;
     int report[2];
     if (pipe(report) != 0) {
         outcome.failures = std::string("pipe: ") + std::strerror(errno);
@@ -117,25 +109,11 @@ inline WithoutRights run_without_rights(const std::function<void(Expectations&)>
     if (pid == 0) {
         close(report[0]);
         // The first character says whether the body ran: 'R' then its failures,
-        // or 'S' then why the rights stay.
-        auto give_up = [&](const char* step) {
+        // or 'S' then why the child could not be readied.
+        if (const char* step = prepare()) {
             without_rights_detail::write_all(report[1], std::string("S") + step + ": " + std::strerror(errno));
             _exit(0);
-        };
-        // The directory the tests run in may be closed to the user.
-        if (chdir("/") != 0) give_up("chdir /");
-        if (setgroups(0, nullptr) != 0) give_up("setgroups");
-        if (setgid(gid) != 0) give_up("setgid");
-        if (setuid(uid) != 0) give_up("setuid");
-        if (setuid(0) == 0) {
-            errno = EPERM;
-            give_up("root's rights came back after setuid");
         }
-        // Root's temporary directory may be its own (TMPDIR=/tmp/user/0): the
-        // shared one serves the user instead.
-        std::error_code error;
-        const std::filesystem::path tmp = std::filesystem::temp_directory_path(error);
-        if (error || access(tmp.c_str(), W_OK | X_OK) != 0) setenv("TMPDIR", P_tmpdir, 1);
         without_rights_detail::write_all(report[1], "R" + without_rights_detail::run_body(body));
         _exit(0);
     }
@@ -158,13 +136,48 @@ inline WithoutRights run_without_rights(const std::function<void(Expectations&)>
         ending = "the child ended with status " + std::to_string(WEXITSTATUS(status)) + "\n";
     if (!text.empty() && text[0] == 'S') {
         outcome.skipped = true;
-        outcome.skip_reason = "cannot run as \"nobody\": " + text.substr(1);
+        outcome.skip_reason = std::string(skip_because) + text.substr(1);
     } else if (!text.empty() && text[0] == 'R') {
         outcome.failures = text.substr(1) + ending;
     } else {
         outcome.failures = ending.empty() ? "the child ended without a report\n" : ending;
     }
     return outcome;
+}
+
+inline WithoutRights run_without_rights(const std::function<void(Expectations&)>& body) {
+    WithoutRights outcome;
+    if (geteuid() != 0) {
+        outcome.failures = without_rights_detail::run_body(body);
+        return outcome;
+    }
+    // Looked up before the fork: the name service is not for a forked child.
+    const passwd* user = getpwnam("nobody");
+    if (!user || user->pw_uid == 0) {
+        outcome.skipped = true;
+        outcome.skip_reason = "there is no user \"nobody\" to give up root's rights to";
+        return outcome;
+    }
+    const uid_t uid = user->pw_uid;
+    const gid_t gid = user->pw_gid;
+    const auto become_nobody = [uid, gid]() -> const char* {
+        // The directory the tests run in may be closed to the user.
+        if (chdir("/") != 0) return "chdir /";
+        if (setgroups(0, nullptr) != 0) return "setgroups";
+        if (setgid(gid) != 0) return "setgid";
+        if (setuid(uid) != 0) return "setuid";
+        if (setuid(0) == 0) {
+            errno = EPERM;
+            return "root's rights came back after setuid";
+        }
+        // Root's temporary directory may be its own (TMPDIR=/tmp/user/0): the
+        // shared one serves the user instead.
+        std::error_code error;
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path(error);
+        if (error || access(tmp.c_str(), W_OK | X_OK) != 0) setenv("TMPDIR", P_tmpdir, 1);
+        return nullptr;
+    };
+    return run_in_child(become_nobody, body, "cannot run as \"nobody\": ");
 }
 
 }  // namespace curvola
