@@ -2,14 +2,14 @@
 // held to: it makes the application object, shows one 800 x 600 window and,
 // once that window has been painted and flushed, writes "drawn_ns <monotonic
 // clock>" to its standard output and ends at once.
-#include <time.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <string_view>
 
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include "bench/startup_report.h"
 
 namespace {
 
@@ -20,13 +20,9 @@ protected:
         reported_ = true;
         // The window is flushed after the paint: a zero timer fires once it is.
         QTimer::singleShot(0, [] {
-            timespec t{};
-            clock_gettime(CLOCK_MONOTONIC, &t);
             char line[64];
-            const int n = std::snprintf(line, sizeof line, "drawn_ns %lld\n",
-                                        static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-            if (n > 0 && write(1, line, static_cast<std::size_t>(n)) != n) _exit(2);
-            _exit(0);
+            const int n = std::snprintf(line, sizeof line, "drawn_ns %lld\n", curvola::startup_report::monotonic_ns());
+            curvola::startup_report::report_and_exit(std::string_view(line, n > 0 ? static_cast<std::size_t>(n) : 0));
         });
     }
 

@@ -20,7 +20,7 @@
 // BM_StartUpHandOffsAndRepaints: what start-up costs the GUI thread, counted:
 // the queued calls it runs (handoffs), paint events (paints), canvas paints,
 // menus built for the bar, and the threads of the process once the prompt is
-// shown. A rise in any of them is a hand-off or repaint added back.
+// shown: the work the GUI thread does before the prompt shows.
 // Set CURVOLA_STARTUP_BASELINE to another build's startup_probe to measure it
 // in the same run: timed in the same iterations (baseline_* counters) and
 // counted (BM_StartUpHandOffsAndRepaints/baseline).
@@ -40,6 +40,7 @@
 #include <sstream>
 #include <string>
 
+#include "bench/startup_report.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -47,11 +48,7 @@ namespace {
 // The two pauses of 100 ms that start-up makes while the window settles.
 constexpr double prescribed_pause_ms = 200;
 
-long long monotonic_ns() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
+using curvola::startup_report::monotonic_ns;
 
 // What one start reported: the keys and numbers of its line, and the time
 // from before the fork to its "drawn_ns".

@@ -14,14 +14,14 @@
 //
 // With "--grab FILE" it first lets the window settle for 300 ms and saves the
 // frame as it is then to FILE (PNG), for comparing the final window of two builds.
-#include <time.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +29,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include "bench/startup_report.h"
 #include "platform/qt/frame_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_platform_impl.h"
@@ -40,11 +41,7 @@ namespace {
 std::atomic<const curvola::QtPlatform*> program_platform{nullptr};
 std::string grab_file;
 
-long long monotonic_ns() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-}
+using curvola::startup_report::monotonic_ns;
 
 int thread_count() {
     std::error_code error;
@@ -110,8 +107,8 @@ private:
         const int n = std::snprintf(line, sizeof line,
                                     "drawn_ns %lld handoffs %d paints %d canvas_paints %d menus_built %d threads %d\n",
                                     drawn_ns_, handoffs_, paints_, canvas_paints_, menus_built_, threads_);
-        if (n > 0 && write(1, line, static_cast<std::size_t>(n)) != n) _exit(2);
-        _exit(0);
+        curvola::startup_report::report_and_exit(
+            std::string_view(line, n > 0 ? std::min(static_cast<std::size_t>(n), sizeof line - 1) : 0));
     }
 
     bool reported_ = false, report_queued_ = false;
