@@ -13,7 +13,7 @@ MenuModel MenuModel::platform_default(const DefaultMenuActions& a) {
          {{"Select &Text", "", true, a.select_text},
           {"Select &Graphics", "", true, a.select_graphics},
           {"Select &All", "", true, a.select_all},
-          {"&Copy", "Ctrl+Ins", true, a.copy},
+          {"&Copy", "Ctrl+Ins", true, a.copy, true},
           {"&Paste", "", true, a.paste}}},
         {"&View", true,
          {{"&Size To Fit", "", true, a.size_to_fit}, {"&Full Screen", "", true, a.full_screen}}},

@@ -15,6 +15,8 @@ struct MenuItem {
     std::string accelerator;  // text shown beside the item, such as "Ctrl+Ins"
     bool enabled = true;
     MenuAction action;
+    // The platform's copy item: it also answers the platform's other copy keys.
+    bool is_copy = false;
 };
 
 struct Menu {

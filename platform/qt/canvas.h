@@ -26,13 +26,14 @@ public:
     void resize(int width, int height);
 
     void set_background_rgb(std::uint32_t rgb);
-    std::uint32_t background_rgb() const { return background_; }
     // Fills the canvas with the background colour and puts the text cursor home.
     void clear();
     // Whether the canvas is held as its colour blank_rgb() alone: nothing was
     // drawn since it was cleared, nor was its image asked for.
     bool blank() const { return blank_; }
     std::uint32_t blank_rgb() const { return blank_rgb_; }
+    // Blank in the colour a clear would give it.
+    bool blank_in_background() const { return blank_ && blank_rgb_ == background_; }
     void remap_palette_rgb(int index, std::uint32_t rgb);
     void set_color_index(int index);
     void set_color_rgb(std::uint32_t rgb);

@@ -26,12 +26,12 @@ QIcon icon_named(const char* name) {
     return xpm ? QIcon(QPixmap(xpm)) : QIcon();
 }
 
-// The keys that choose an item shown on `shown`: that key, and for the item on
-// Ctrl+Insert, the copy item, every other copy key of the platform (Ctrl+C
-// among them) that no item of the bar shows as its own.
-QList<QKeySequence> keys_of(const QKeySequence& shown, const QList<QKeySequence>& shown_in_bar) {
+// The keys that choose an item shown on `shown`: that key, and for the copy
+// item every other copy key of the platform (Ctrl+C among them) that no item of
+// the bar shows as its own.
+QList<QKeySequence> keys_of(const QKeySequence& shown, bool is_copy, const QList<QKeySequence>& shown_in_bar) {
     QList<QKeySequence> keys{shown};
-    if (shown != QKeySequence(Qt::CTRL | Qt::Key_Insert)) return keys;
+    if (!is_copy) return keys;
     for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Copy))
         if (!keys.contains(key) && !shown_in_bar.contains(key)) keys << key;
     return keys;
@@ -154,7 +154,7 @@ void FrameWindow::rebuild_menu_bar(const MenuModel& model) {
             // Text after a tab shows in the shortcut column, and the key it names chooses the item.
             if (!item.accelerator.empty()) text += QLatin1Char('\t') + latin1(item.accelerator);
             QAction* action = menu->addAction(text);
-            if (!item.accelerator.empty()) action->setShortcuts(keys_of(shown_key(item), shown_keys));
+            if (!item.accelerator.empty()) action->setShortcuts(keys_of(shown_key(item), item.is_copy, shown_keys));
             action->setEnabled(item.enabled);
             const int menu_pos = static_cast<int>(m) + 1, item_pos = static_cast<int>(i) + 1;
             QObject::connect(action, &QAction::triggered, this,

@@ -54,7 +54,7 @@ const PictureFormat* format_of_suffix(const QString& suffix) {
 }
 
 // Printing to a file offers the directory the program runs in, beside its
-// graphs, where Qt's dialog would offer the user's home for a program outside it.
+// graphs.
 // Once the user has chosen a file, the printer keeps that one.
 void offer_program_directory(QPrintDialog& dialog, const QPrinter& printer) {
     if (!printer.outputFileName().isEmpty()) return;
@@ -62,21 +62,6 @@ void offer_program_directory(QPrintDialog& dialog, const QPrinter& printer) {
     if (!file) return;
     const QString proposed = QFileInfo(file->text()).fileName();
     file->setText(QDir::current().absolutePath() + QLatin1Char('/') + proposed);
-}
-
-// Qt's file dialog keeps its history and last folder in the user's Qt settings.
-// The program keeps nothing between runs: its dialogs' settings go to a
-// directory of the process, removed when the program ends.
-void keep_dialog_settings_in_this_run() {
-    static QTemporaryDir settings(QDir::tempPath() + QStringLiteral("/curvola-settings-XXXXXX"));
-    static const bool set = [] {
-        // Where no such directory can be made, the settings go nowhere.
-        const QString path = settings.isValid() ? settings.path() : QStringLiteral("/dev/null");
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, path);
-        return true;
-    }();
-    (void)set;
 }
 
 }  // namespace
@@ -88,6 +73,18 @@ void QtPlatform::report_failure(const QString& text) {
 QPrinter& QtPlatform::printer() {
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer_;
+}
+
+// Qt's file dialog keeps its history and last folder in the user's Qt settings.
+// The program keeps nothing between runs: its dialogs' settings go to a
+// directory of the platform's, removed with it.
+void QtPlatform::keep_dialog_settings_in_this_run() {
+    if (dialog_settings_) return;
+    dialog_settings_.emplace(QDir::tempPath() + QStringLiteral("/curvola-settings-XXXXXX"));
+    // Where no such directory can be made, the settings go nowhere.
+    const QString path = dialog_settings_->isValid() ? dialog_settings_->path() : QStringLiteral("/dev/null");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, path);
 }
 
 void QtPlatform::print_canvas() {

@@ -84,7 +84,7 @@ DefaultMenuActions QtPlatform::default_actions() {
 void QtPlatform::canvas_changed() { frame_->canvas_changed(); }
 
 bool QtPlatform::showing_blank_background() const {
-    return canvas_.blank() && canvas_.blank_rgb() == canvas_.background_rgb();
+    return canvas_.blank_in_background();
 }
 
 bool QtPlatform::set_window_config(WindowConfig& config) {

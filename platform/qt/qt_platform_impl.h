@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 class QEventLoop;
 
@@ -54,6 +55,7 @@ public:
     // The printer that the print dialog sets up; made at first use, since
     // loading the print system would otherwise slow every start-up.
     QPrinter& printer();
+    void keep_dialog_settings_in_this_run();
     // The dialog prepared by dialog_init, until dialog_release.
     TemplateDialog* open_dialog() const { return dialog_.get(); }
     // The canvas size that -1 in the window configuration gives.
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<TemplateDialog> dialog_;
     std::unique_ptr<QPrinter> printer_;
+    std::optional<QTemporaryDir> dialog_settings_;  // where Qt's dialogs keep their settings
     WindowConfig config_;
     int default_width_ = initial_frame_width, default_height_ = initial_frame_height;
     int exit_mode_ = 0;
